@@ -1,0 +1,291 @@
+#include "app/sim_variables.h"
+
+#include <charconv>
+#include <climits>
+#include <functional>
+#include <map>
+#include <variant>
+
+#include "game/brixa_form.h"
+
+namespace sim {
+namespace {
+
+using game::GameState;
+using game::TFormBrixa;
+
+// A scalar of the shared state.
+using Member = std::variant<int GameState::*, game::byte GameState::*, bool GameState::*,
+                            std::string GameState::*>;
+
+const std::map<std::string, Member, std::less<>>& Scalars() {
+  static const std::map<std::string, Member, std::less<>> table = {
+      {"CurrentLevel", &GameState::CurrentLevel},
+      {"CurrentPlayer", &GameState::CurrentPlayer},
+      {"Energy", &GameState::Energy},
+      {"SelectedItem", &GameState::SelectedItem},
+      {"BlockCount", &GameState::BlockCount},
+      {"AmmoPistol", &GameState::AmmoPistol},
+      {"AmmoUzi", &GameState::AmmoUzi},
+      {"AmmoRifle", &GameState::AmmoRifle},
+      {"AmmoFlamethrower", &GameState::AmmoFlamethrower},
+      {"AmmoRockets", &GameState::AmmoRockets},
+      {"MedipackCount", &GameState::MedipackCount},
+      {"HasKey", &GameState::HasKey},
+      {"HasFlashlight", &GameState::HasFlashlight},
+      {"Facing", &GameState::Facing},
+      {"JumpTick", &GameState::JumpTick},
+      {"Falling", &GameState::Falling},
+      {"DuckKeyHeld", &GameState::DuckKeyHeld},
+      {"StandUpPending", &GameState::StandUpPending},
+      {"RifleAlternate", &GameState::RifleAlternate},
+      {"UziAlternate", &GameState::UziAlternate},
+      {"FlamePhase", &GameState::FlamePhase},
+      {"TrainingStep", &GameState::TrainingStep},
+      {"TrainingStepDone", &GameState::TrainingStepDone},
+      {"TrapTriggered", &GameState::TrapTriggered},
+      {"KeyholeOpened", &GameState::KeyholeOpened},
+      {"FuseTicks", &GameState::FuseTicks},
+      {"BlinkCounter", &GameState::BlinkCounter},
+      {"EggsLeft", &GameState::EggsLeft},
+      {"EggSpawnTicks", &GameState::EggSpawnTicks},
+      {"GalleryTimeLeft", &GameState::GalleryTimeLeft},
+      {"BossState", &GameState::BossState},
+      {"BossPicturePath", &GameState::BossPicturePath},
+      {"ShootHeld", &GameState::ShootHeld},
+      {"JumpHeld", &GameState::JumpHeld},
+      {"WalkingRight", &GameState::WalkingRight},
+      {"WalkingLeft", &GameState::WalkingLeft},
+      {"LookingUp", &GameState::LookingUp},
+      {"Ducking", &GameState::Ducking},
+      {"WalkingBackwards", &GameState::WalkingBackwards},
+      {"PistolReady", &GameState::PistolReady},
+      {"RifleReady", &GameState::RifleReady},
+      {"RocketReady", &GameState::RocketReady},
+      {"GameStarted", &GameState::GameStarted},
+      {"SurfacePhase", &GameState::SurfacePhase},
+      {"FireFrame", &GameState::FireFrame},
+  };
+  return table;
+}
+
+// Per-enemy arrays, indices 1..4.
+const std::map<std::string, std::array<int, 5> GameState::*, std::less<>>& EnemyArrays() {
+  static const std::map<std::string, std::array<int, 5> GameState::*, std::less<>> table = {
+      {"AlienDirection", &GameState::AlienDirection},
+      {"AlienEnergy", &GameState::AlienEnergy},
+      {"AlienRightTurn", &GameState::AlienRightTurn},
+      {"AlienLeftTurn", &GameState::AlienLeftTurn},
+  };
+  return table;
+}
+
+std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+
+std::optional<long long> ParseInt(const std::string& s) {
+  long long v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+// "Name[3].Field" -> base "Name", index 3, field "Field". Index 0 when there is none.
+struct Path {
+  std::string Base;
+  int Index = 0;
+  std::string Field;
+  bool Ok = true;
+};
+
+Path Split(const std::string& name) {
+  Path p;
+  std::size_t i = 0;
+  while (i < name.size() && name[i] != '[' && name[i] != '.') ++i;
+  p.Base = name.substr(0, i);
+  if (i < name.size() && name[i] == '[') {
+    const std::size_t close = name.find(']', i);
+    if (close == std::string::npos) {
+      p.Ok = false;
+      return p;
+    }
+    const auto idx = ParseInt(name.substr(i + 1, close - i - 1));
+    if (!idx || *idx < 1 || *idx > 1000) {
+      p.Ok = false;
+      return p;
+    }
+    p.Index = int(*idx);
+    i = close + 1;
+  }
+  if (i < name.size()) {
+    if (name[i] != '.') {
+      p.Ok = false;
+      return p;
+    }
+    p.Field = name.substr(i + 1);
+  }
+  return p;
+}
+
+std::string ScalarText(TFormBrixa& f, const Member& m) {
+  GameState& s = f;
+  return std::visit(
+      [&](auto ptr) -> std::string {
+        using T = std::decay_t<decltype(s.*ptr)>;
+        if constexpr (std::is_same_v<T, bool>) return (s.*ptr) ? "1" : "0";
+        else if constexpr (std::is_same_v<T, std::string>) return Quote(s.*ptr);
+        else return std::to_string(int(s.*ptr));
+      },
+      m);
+}
+
+std::string SetScalar(TFormBrixa& f, const Member& m, const std::string& value) {
+  GameState& s = f;
+  return std::visit(
+      [&](auto ptr) -> std::string {
+        using T = std::decay_t<decltype(s.*ptr)>;
+        if constexpr (std::is_same_v<T, std::string>) {
+          s.*ptr = value;
+          return {};
+        } else {
+          const auto v = ParseInt(value);
+          if (!v) return "not a number: " + value;
+          if constexpr (std::is_same_v<T, bool>) {
+            if (*v != 0 && *v != 1) return "not 0 or 1: " + value;
+            s.*ptr = *v == 1;
+          } else if constexpr (std::is_same_v<T, game::byte>) {
+            if (*v < 0 || *v > 255) return "out of range: " + value;
+            s.*ptr = game::byte(*v);
+          } else {
+            if (*v < INT_MIN || *v > INT_MAX) return "out of range: " + value;
+            s.*ptr = int(*v);
+          }
+          return {};
+        }
+      },
+      m);
+}
+
+std::optional<std::string> GetSave(TFormBrixa& f, const std::string& name) {
+  const auto& d = f.SaveData;
+  if (name == "Save.Version") return std::to_string(d.Version);
+  if (name == "Save.Speed") return std::to_string(d.Speed);
+  const Path p = Split(name.substr(5));
+  if (!p.Ok) return std::nullopt;
+  if (p.Base == "Keys" && p.Index >= 1 && p.Index <= 8 && p.Field.empty())
+    return std::to_string(d.KeyBindings[std::size_t(p.Index - 1)]);
+  if (p.Base == "Slot" && p.Index >= 1 && p.Index <= savefile::kSlotCount) {
+    const auto& s = d.Slot(p.Index);
+    if (p.Field == "Name") return Quote(s.Name);
+    if (p.Field == "MaxLevel") return std::to_string(s.MaxLevel);
+    if (p.Field == "BossChoice") return std::to_string(s.BossChoice);
+    if (p.Field == "BossPicture") return Quote(s.BossPicture);
+    if (p.Field == "Difficulty") return std::to_string(s.Difficulty);
+    if (p.Field == "BossTransparent") return std::to_string(s.BossTransparent);
+  }
+  return std::nullopt;
+}
+
+std::string SetByte(std::uint8_t& target, const std::string& value) {
+  const auto v = ParseInt(value);
+  if (!v || *v < 0 || *v > 255) return "not a byte: " + value;
+  target = std::uint8_t(*v);
+  return {};
+}
+
+std::optional<std::string> SetSave(TFormBrixa& f, const std::string& name, const std::string& value) {
+  auto& d = f.SaveData;
+  if (name == "Save.Version") {
+    const auto v = ParseInt(value);
+    if (!v || *v < 0 || *v > 65535) return "not a 16-bit number: " + value;
+    d.Version = std::uint16_t(*v);
+    return std::string();
+  }
+  if (name == "Save.Speed") return SetByte(d.Speed, value);
+  const Path p = Split(name.substr(5));
+  if (!p.Ok) return std::nullopt;
+  if (p.Base == "Keys" && p.Index >= 1 && p.Index <= 8 && p.Field.empty())
+    return SetByte(d.KeyBindings[std::size_t(p.Index - 1)], value);
+  if (p.Base == "Slot" && p.Index >= 1 && p.Index <= savefile::kSlotCount) {
+    auto& s = d.Slot(p.Index);
+    if (p.Field == "Name") return (s.Name = value, std::string());
+    if (p.Field == "BossPicture") return (s.BossPicture = value, std::string());
+    if (p.Field == "BossChoice") return SetByte(s.BossChoice, value);
+    if (p.Field == "Difficulty") return SetByte(s.Difficulty, value);
+    if (p.Field == "BossTransparent") return SetByte(s.BossTransparent, value);
+    if (p.Field == "MaxLevel") {
+      const auto v = ParseInt(value);
+      if (!v || *v < INT32_MIN || *v > INT32_MAX) return "not a number: " + value;
+      s.MaxLevel = std::int32_t(*v);
+      return std::string();
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> GetVariable(TFormBrixa& f, const std::string& name) {
+  if (auto it = Scalars().find(name); it != Scalars().end()) return ScalarText(f, it->second);
+  if (name.rfind("Save.", 0) == 0) return GetSave(f, name);
+  if (name == "HorzScroll") return std::to_string(f.HorzScrollBar().Position);
+  if (name == "VertScroll") return std::to_string(f.VertScrollBar().Position);
+  if (name == "HorzRange") return std::to_string(f.HorzScrollBar().Range);
+  if (name == "VertRange") return std::to_string(f.VertScrollBar().Range);
+  if (name == "TimerInterval") return std::to_string(f.Timer.Interval());
+  if (name == "Closed") return f.Closed() ? "1" : "0";
+
+  const Path p = Split(name);
+  if (!p.Ok || p.Index == 0) return std::nullopt;
+  if (auto it = EnemyArrays().find(p.Base); it != EnemyArrays().end() && p.Field.empty()) {
+    if (p.Index > 4) return std::nullopt;
+    return std::to_string((f.*(it->second))[std::size_t(p.Index)]);
+  }
+  if (p.Base == "AlienShotDirection" && p.Field.empty() && p.Index <= 4)
+    return std::to_string(f.AlienShotDirection[std::size_t(p.Index)]);
+  if (p.Base == "CheatResults" && p.Field.empty() && p.Index <= 7)
+    return f.CheatResults[std::size_t(p.Index - 1)] ? "1" : "0";
+  if (p.Base == "Shots" && p.Index <= 20) {
+    if (p.Field == "Direction") return std::to_string(f.Shots[std::size_t(p.Index)].Direction);
+    if (p.Field == "Kind") return std::to_string(f.Shots[std::size_t(p.Index)].Kind);
+  }
+  return std::nullopt;
+}
+
+std::string SetVariable(TFormBrixa& f, const std::string& name, const std::string& value) {
+  if (auto it = Scalars().find(name); it != Scalars().end()) return SetScalar(f, it->second, value);
+  if (name.rfind("Save.", 0) == 0) {
+    if (auto r = SetSave(f, name, value)) return *r;
+    return "unknown name " + name;
+  }
+  const Path p = Split(name);
+  if (!p.Ok) return "malformed name " + name;
+  if (p.Index == 0 && !p.Field.empty()) {
+    ui::Control* c = f.Find(p.Base);
+    if (!c) return "unknown sprite " + p.Base;
+    const auto v = ParseInt(value);
+    if (!v || *v < INT_MIN || *v > INT_MAX) return "not a number: " + value;
+    if (p.Field == "Left") c->Left = int(*v);
+    else if (p.Field == "Top") c->Top = int(*v);
+    else if (p.Field == "Width") c->Width = int(*v);
+    else if (p.Field == "Height") c->Height = int(*v);
+    else if (p.Field == "Visible" && (*v == 0 || *v == 1)) c->Visible = *v == 1;
+    else return "cannot set " + name;
+    return {};
+  }
+  if (auto it = EnemyArrays().find(p.Base);
+      it != EnemyArrays().end() && p.Field.empty() && p.Index >= 1 && p.Index <= 4) {
+    const auto v = ParseInt(value);
+    if (!v || *v < INT_MIN || *v > INT_MAX) return "not a number: " + value;
+    (f.*(it->second))[std::size_t(p.Index)] = int(*v);
+    return {};
+  }
+  if (p.Base == "AlienShotDirection" && p.Field.empty() && p.Index >= 1 && p.Index <= 4)
+    return SetByte(f.AlienShotDirection[std::size_t(p.Index)], value);
+  if (p.Base == "Shots" && p.Index >= 1 && p.Index <= 20) {
+    if (p.Field == "Direction") return SetByte(f.Shots[std::size_t(p.Index)].Direction, value);
+    if (p.Field == "Kind") return SetByte(f.Shots[std::size_t(p.Index)].Kind, value);
+  }
+  return "unknown name " + name;
+}
+
+}  // namespace sim

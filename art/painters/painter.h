@@ -1,0 +1,24 @@
+#pragma once
+// The game's own pictures, painted by code at the sizes of art/picture_table.
+//
+// A picture that a sprite shows transparent is painted on a key colour that fills at least
+// its bottom-left pixel: that colour is what becomes see-through. Opaque pictures (blocks,
+// tiles, the energy bar) are painted edge to edge.
+
+#include <QImage>
+#include <string_view>
+
+namespace art {
+
+// The picture with that name at its exact size; a null image for an unknown name or the
+// empty picture.
+QImage PaintPicture(std::string_view name);
+
+// The key colour painters use behind transparent pictures.
+inline constexpr QRgb kKeyColour = 0xFFFF00FF;  // magenta: never part of the artwork
+
+// The two halves of the work; each returns false for a name it does not paint.
+bool PaintHeroinePicture(std::string_view name, QImage& image);  // heroine, arms, weapons, items
+bool PaintWorldPicture(std::string_view name, QImage& image);    // terrain, enemies, devices
+
+}  // namespace art

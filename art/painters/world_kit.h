@@ -1,0 +1,123 @@
+#pragma once
+// Shared tools of the world painters (terrain, weapons, aliens, the saucer, the devices).
+//
+// Most pictures are drawn antialiased on a transparent layer and then stamped onto the key
+// colour with a hard edge: a pixel is either fully artwork or fully see-through, so no pink
+// fringe of blended key colour ever reaches the screen. Designs are drawn facing right; the
+// facing helpers mirror or turn them for the left- and up-facing pictures.
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+namespace art::world {
+
+// The families of world pictures; each returns false for a name it does not paint.
+bool PaintTerrainPicture(std::string_view name, QImage& image);
+bool PaintWeaponPicture(std::string_view name, QImage& image);
+bool PaintAlienPicture(std::string_view name, QImage& image);
+bool PaintBossPicture(std::string_view name, QImage& image);
+bool PaintDevicePicture(std::string_view name, QImage& image);
+
+// The sky behind every sprite of the playfield.
+inline const QColor kSky(0, 0, 128);
+
+// ---- layers ---------------------------------------------------------------------------
+
+// A fully transparent ARGB layer.
+QImage NewLayer(QSize size);
+
+// Writes the layer onto the picture: pixels covered at least `minAlpha` become opaque
+// artwork, all others the key colour. The bottom-left pixel is always left key-coloured,
+// because that pixel names the see-through colour.
+void StampSeeThrough(const QImage& layer, QImage& image, int minAlpha = 110);
+
+// Composites the layer over `ground` and writes every pixel of the picture (opaque pictures).
+void StampOpaque(const QImage& layer, QImage& image, QColor ground);
+
+// Puts a one-pixel rim of `colour` around the covered part of a layer (sprites read better
+// against the dark sky with a dark rim).
+void AddRim(QImage& layer, QColor colour, int minAlpha = 110);
+
+// ---- facing ---------------------------------------------------------------------------
+
+enum class Facing {
+  Right,       // as designed
+  Left,        // mirrored
+  Up,          // turned a quarter anticlockwise: the design's right end points up
+  UpMirrored,  // turned up, then mirrored
+};
+
+// Maps a right-facing design of size `design` onto a target of size `target`.
+QTransform FacingTransform(QSizeF design, QSize target, Facing facing);
+
+// A layer of `target` size with the right-facing design drawn by `draw` (in design
+// coordinates) facing `facing`; the design is stretched to fill the target.
+QImage DrawFacing(QSize target, QSizeF design, Facing facing,
+                  const std::function<void(QPainter&)>& draw);
+
+// The same for a design that is already a layer.
+QImage PlaceFacing(QSize target, const QImage& design, Facing facing);
+
+// Paints a see-through picture whose design faces right. The most common use.
+void PaintFacing(QImage& image, QSizeF design, Facing facing,
+                 const std::function<void(QPainter&)>& draw, QColor rim = QColor());
+
+// ---- colours and noise ----------------------------------------------------------------
+
+QColor Shade(QColor c, double factor);  // factor > 1 lighter, < 1 darker
+QColor Mix(QColor a, QColor b, double t);
+
+double Hash(int x, int y, int seed);                        // 0..1, white noise
+// Smooth value noise, 0..1. With `period` > 0 it repeats every `period` lattice cells along
+// x, so a texture can tile side by side.
+double Noise(double x, double y, int seed, int period = 0);
+// Layered noise, 0..1 (each octave doubles the frequency and the period).
+double Fbm(double x, double y, int seed, int octaves = 4, int period = 0);
+
+// A colour ramp over 0..1: `stops` ascend in position.
+using RampStops = std::initializer_list<std::pair<double, QColor>>;
+QColor RampColour(RampStops stops, double v);
+
+// Fills `layer` from a field: value(x, y) in 0..1; below `cut` the pixel stays clear.
+void PaintField(QImage& layer, RampStops stops, double cut,
+                const std::function<double(int, int)>& value);
+
+// ---- drawing --------------------------------------------------------------------------
+
+// Antialiased painter on a layer.
+void Smooth(QPainter& p);
+
+// A filled shape lit from `light` (a radial gradient from a lighter to a darker shade of
+// `base`) with an optional rim.
+void Blob(QPainter& p, const QPainterPath& shape, QColor base, QPointF light, double radius,
+          QColor rim = QColor(), double rimWidth = 1.5);
+
+// A shape filled like Blob, lit from its upper left.
+void Body(QPainter& p, const QPainterPath& shape, QColor base, QColor rim = QColor(),
+          double rimWidth = 1.5);
+
+// The outline of a limb along `spine` whose width runs from `w0` to `w1`, with round ends.
+QPainterPath Tapered(const QPainterPath& spine, double w0, double w1, int steps = 32);
+
+// A thick stroked path with round ends: rim, body colour and a thin highlight.
+void Limb(QPainter& p, const QPainterPath& path, double width, QColor skin, QColor rim);
+
+// A path through the given points (straight segments or a smooth curve).
+QPainterPath Poly(std::initializer_list<QPointF> points, bool closed = true);
+QPainterPath Curve(std::initializer_list<QPointF> points);  // smooth, open
+
+// An ellipse path turned by `degrees` around its centre.
+QPainterPath Ellipse(QPointF centre, double rx, double ry, double degrees = 0);
+
+// Adds speckle: each opaque pixel inside `area` gets a brightness change of up to `amount`.
+void Speckle(QImage& image, QRect area, double amount, int seed);
+
+}  // namespace art::world

@@ -1,0 +1,64 @@
+// Defeat and retry: the one place where a running level stops to ask how to go on.
+
+#include "game/brixa_form.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kDynamiteText =
+    "Am Ende dieses Levels ist eine\rDynamitstange angebracht, sie explodiert nach\rca 1 min, "
+    "wenn sie explodiert ist\rhaben Sie das Level verloren. Neu anfangen?";
+constexpr const char* kLostText = "Leider haben Sie verloren.\rWollen Sie es neu versuchen?";
+
+}  // namespace
+
+void TFormBrixa::Defeat(byte kind) {
+  Timer.SetInterval(0);
+  Flammen->Visible = false;
+  ClearMovementFlags();
+  DuckKeyHeld = false;
+
+  // 0: the player pressed Esc; 1: the heroine lost. Any other kind asks nothing and goes on.
+  int answer = ui::mrCancel;
+  if (kind == 0) {
+    answer = Message("Info", "Neu anfangen?", ui::Buttons::YesNoCancel);
+  } else if (kind == 1) {
+    const bool fuseBurnt = CurrentLevel == 4 && Spr("Zundschnur").Width <= 0;
+    answer = Message("Info", fuseBurnt ? kDynamiteText : kLostText, ui::Buttons::YesNo);
+  }
+
+  if (answer == ui::mrYes) {
+    // The same level anew, with empty hands.
+    SetHorzPosition(0);
+    SetVertPosition(0);
+    GewahlteWaffe->SetPicture(KeineGewahlteWaffe->GetPicture());
+    BuildLevel(CurrentLevel);
+    AmmoFlamethrower = AmmoUzi = 0;
+    SelectedItem = kNoItem;
+    AmmoRockets = AmmoPistol = AmmoRifle = MedipackCount = 0;
+    SchussAnzahl->Visible = false;
+    HideArmOverlays();
+    ComposePlayerSprite();
+  } else if (answer == ui::mrNo) {
+    // Back to the start menu. The medipacks stay: the menu clears them when a game starts.
+    if (savefile::TPlayerSlot* slot = CurrentSlot()) slot->BossChoice = 2;  // in memory only
+    AmmoRockets = AmmoPistol = AmmoRifle = AmmoFlamethrower = AmmoUzi = 0;
+    SelectedItem = kNoItem;
+    GewahlteWaffe->SetPicture(KeineGewahlteWaffe->GetPicture());
+    Energy = FullEnergy(200);
+    if (ShowStartMenu())
+      BuildLevel(CurrentLevel);
+    else
+      Close();  // "&Ende" or the menu's close box: the program ends
+  }
+  // Cancel (and any other answer): the game goes on where it stood.
+
+  // For every answer: full energy, and the key and the flashlight are gone.
+  Energy = FullEnergy(Energy);
+  BrixaEnergiebalken->Width = Energy;
+  HasKey = false;
+  HasFlashlight = false;
+  ApplySpeed();
+}
+
+}  // namespace game

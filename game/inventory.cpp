@@ -1,0 +1,135 @@
+// Inventory, pickups and the HUD.
+
+#include <iterator>
+#include <string>
+
+#include "game/brixa_form.h"
+
+namespace game {
+namespace {
+
+// One selectable item: its HUD picture and where its count lives. Items without a count
+// (none, key, flashlight) show no number in SchussAnzahl.
+struct ItemRow {
+  byte Code;
+  const char* HudPicture;     // template sprite whose picture GewahlteWaffe shows
+  int GameState::*Count;      // owned when > 0; nullptr: owned by Flag (or always)
+  bool GameState::*Flag;      // owned when set
+};
+
+constexpr ItemRow kItems[] = {
+    {kNoItem, "KeineGewahlteWaffe", nullptr, nullptr},  // always owned: the cycle ends here
+    {kPistol, "Pistole", &GameState::AmmoPistol, nullptr},
+    {kUzi, "GUzi", &GameState::AmmoUzi, nullptr},
+    {kRifle, "Gewehr", &GameState::AmmoRifle, nullptr},
+    {kFlamethrower, "Flammenwerfer", &GameState::AmmoFlamethrower, nullptr},
+    {kRocketLauncher, "Raketenwerfer", &GameState::AmmoRockets, nullptr},
+    {kKey, "Schlussel", nullptr, &GameState::HasKey},
+    {kFlashlight, "Taschenlampe", nullptr, &GameState::HasFlashlight},
+    {kMedipack, "Medipack", &GameState::MedipackCount, nullptr},  // last: after it comes none
+};
+constexpr int kItemCount = static_cast<int>(std::size(kItems));
+
+bool Owned(const GameState& s, const ItemRow& item) {
+  if (item.Count) return s.*item.Count > 0;
+  if (item.Flag) return s.*item.Flag;
+  return true;
+}
+
+// A pickup lying in the level and what it adds. The amounts do not depend on difficulty.
+struct PickupRow {
+  const char* Sprite;
+  int GameState::*Count;
+  int Amount;
+  byte Item;  // the item whose shown count changes
+};
+
+// Checked in this order every tick; the medipack comes after the weapons.
+constexpr PickupRow kPickups[] = {
+    {"Flammenwerfer1", &GameState::AmmoFlamethrower, 100, kFlamethrower},
+    {"GUzi1", &GameState::AmmoUzi, 100, kUzi},
+    {"Raketenwerfer1", &GameState::AmmoRockets, 70, kRocketLauncher},
+    {"Gewehr1", &GameState::AmmoRifle, 100, kRifle},
+    {"Pistole1", &GameState::AmmoPistol, 120, kPistol},
+    {"MediPack1", &GameState::MedipackCount, 1, kMedipack},
+};
+
+}  // namespace
+
+void TFormBrixa::SelectNextItem() {
+  TrainingHook(8);
+  // The weapon in the hand must not change while it fires.
+  if (ShootHeld) return;
+
+  int at = 0;  // an unknown code starts the walk as if nothing were selected
+  for (int i = 0; i < kItemCount; ++i)
+    if (kItems[i].Code == SelectedItem) at = i;
+  // Item 0 is always owned, so the walk stops there at the latest.
+  const ItemRow* next = &kItems[0];
+  for (int i = 1; i <= kItemCount; ++i) {
+    const ItemRow& cand = kItems[(at + i) % kItemCount];
+    if (Owned(*this, cand)) {
+      next = &cand;
+      break;
+    }
+  }
+  SelectedItem = next->Code;
+
+  GewahlteWaffe->SetPicture(Spr(next->HudPicture).GetPicture());
+  if (next->Count) {
+    SchussAnzahl->Visible = true;
+    SchussAnzahl->SetText(std::to_string(this->*next->Count));
+  } else {
+    SchussAnzahl->Visible = false;
+  }
+  PlaceHud();
+}
+
+void TFormBrixa::UseMedipack() {
+  if (MedipackCount <= 0) return;
+  const int target = FullEnergy(200);
+  // A medipack at full energy would be wasted: it stays in the inventory.
+  if (target <= Energy) return;
+  Energy = target;
+  BrixaEnergiebalken->Width = target;
+  --MedipackCount;
+  SchussAnzahl->SetText(std::to_string(MedipackCount));
+}
+
+void TFormBrixa::UseKey() {
+  // The HUD keeps the key picture until the next change of item.
+  if (Overlaps(*ImageBrixa, Spr("Schlusselloch")) && HasKey) {
+    HasKey = false;
+    KeyholeOpened = true;
+  }
+}
+
+void TFormBrixa::CollectPickups() {
+  for (const PickupRow& row : kPickups) {
+    ui::Sprite& pickup = Spr(row.Sprite);
+    // A hidden pickup was taken already; touching edges count as overlap.
+    if (!Overlaps(*ImageBrixa, pickup) || !pickup.Visible) continue;
+    this->*row.Count += row.Amount;
+    if (SelectedItem == row.Item) SchussAnzahl->SetText(std::to_string(this->*row.Count));
+    if (row.Item == kPistol) TrainingHook(7);
+    pickup.Visible = false;
+  }
+}
+
+void TFormBrixa::PlaceControl(ui::Control& control, int left, int top) {
+  control.Left = left;
+  control.Top = top;
+}
+
+void TFormBrixa::PlaceHud() {
+  // The HUD scrolls with every other child of the window; placing it anew keeps it fixed on
+  // the screen. The item picture and its count hang from the screen's right edge.
+  const int w = platform().Screen().Width;
+  PlaceControl(*LabelEnergie, 10, 10);
+  PlaceControl(*BrixaEnergiebalken, 104, 8);
+  PlaceControl(*GewahlteWaffe, w - GewahlteWaffe->Width - 10, 0);
+  PlaceControl(*SchussAnzahl, w - SchussAnzahl->Width - 20, GewahlteWaffe->Height + 10);
+  SchussAnzahl->Visible = SelectedItem >= 1 && SelectedItem <= 6;
+}
+
+}  // namespace game

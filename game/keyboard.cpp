@@ -1,0 +1,333 @@
+// Key presses and releases, the cheats applied, dialogs opened.
+//
+// The handlers only set the seven movement flags and do the one-shot actions; the main tick
+// turns the flags into steps. The eight bound actions are read from the save record at
+// every event, so a change in the key configuration takes effect with the next key.
+
+#include <optional>
+#include <string>
+
+#include "game/brixa_form.h"
+
+namespace game {
+namespace {
+
+// The fixed keys (Windows virtual-key codes).
+constexpr int kEsc = 27;
+constexpr int kCheatKey = 67;    // C
+constexpr int kOptionsKey = 79;  // O
+constexpr int kPauseKey = 80;    // P
+constexpr int kHelpKey = 112;    // F1
+
+constexpr int kCrouchOffset = 61;  // 141 standing - 80 crouching: the feet stay in place
+constexpr int kLookUpOffset = 13;  // 141 standing - 128 looking up
+
+constexpr int kCheatAmount = 1000000;
+
+// CheatResults entries, in the order the cheat dialog fills them.
+enum Cheat { kFlameAmmo, kFullEnergy, kStopBoss, kRocketAmmo, kKeyCheat, kSkipLevel, kAllAmmo };
+
+}  // namespace
+
+bool TFormBrixa::TrainingHook(int step) {
+  if (CurrentLevel != 0 || TrainingStep != step) return false;
+  TrainingStepDone = true;
+  return true;
+}
+
+void TFormBrixa::FlameRefresh() {
+  if (ShootHeld && SelectedItem == kFlamethrower) PlaceFlame();
+}
+
+void TFormBrixa::PullTrigger() {
+  // The single-shot weapons fire only when their latch is armed; the latches start unarmed
+  // and only a release of the shoot key arms them, so the very first press fires nothing.
+  switch (SelectedItem) {
+    case kPistol:
+      if (PistolReady) {
+        FirePistol();  // checks the ammunition itself
+        PistolReady = false;
+      }
+      break;
+    case kRifle:
+      if (AmmoRifle > 0 && RifleReady) {
+        RifleAlternate = !RifleAlternate;  // the rifle fires on every second accepted press
+        FireRifle();
+        RifleReady = false;
+      }
+      break;
+    case kFlamethrower:
+      if (AmmoFlamethrower > 0) PlaceFlame();
+      break;
+    case kRocketLauncher:
+      if (AmmoRockets > 0 && RocketReady) {
+        LaunchRocket();
+        RocketReady = false;
+      }
+      break;
+    case kMedipack: UseMedipack(); break;
+    case kKey: UseKey(); break;
+    default: break;  // none; the uzi fires from the tick while held; the flashlight just shines
+  }
+}
+
+void TFormBrixa::FormKeyDown(int key) {
+  const auto& keys = SaveData.KeyBindings;
+  auto bound = [&](savefile::KeyAction a) { return key == keys[a]; };
+
+  // Every auto-repeated press advances the selection once more.
+  if (bound(savefile::kKeyChange)) {
+    SelectNextItem();
+    ComposePlayerSprite();
+  }
+  if (bound(savefile::kKeyShoot)) {
+    if (!ShootHeld) PullTrigger();
+    ShootHeld = true;
+  }
+  if (bound(savefile::kKeyJump)) {
+    JumpHeld = true;
+    return;
+  }
+  // Esc asks and then still goes on: a bound action on Esc acts as well.
+  if (key == kEsc) Defeat(0);
+
+  // The first direction key pressed wins; the other is ignored until it is released.
+  if (bound(savefile::kKeyLeft)) {
+    if (!WalkingLeft && !WalkingRight) {
+      Facing = 2;
+      ComposePlayerSprite();
+      FlameRefresh();
+      WalkingLeft = true;
+    }
+    return;
+  }
+  if (bound(savefile::kKeyUp)) {
+    if (!Ducking && !LookingUp) {
+      // Same Top, 13 pixels shorter: she hangs above the ground until gravity lowers her.
+      LookingUp = true;
+      ComposePlayerSprite();
+      FlameRefresh();
+    }
+    return;
+  }
+  if (bound(savefile::kKeyRight)) {
+    if (!WalkingRight && !WalkingLeft) {
+      Facing = 1;
+      ComposePlayerSprite();
+      FlameRefresh();
+      WalkingRight = true;
+    }
+    return;
+  }
+  if (bound(savefile::kKeyDown) && !LookingUp) {
+    // Auto-repeat and a pending stand-up must not push her further into the ground.
+    if (!DuckKeyHeld && !StandUpPending) ImageBrixa->Top += kCrouchOffset;
+    DuckKeyHeld = true;
+    if (!Ducking) {
+      Ducking = true;
+      ComposePlayerSprite();
+    }
+    FlameRefresh();
+    return;
+  }
+
+  // Only keys that reach this far open the dialogs: a fixed key bound to walking, looking
+  // up, ducking or jumping never does.
+  if (key == kCheatKey) RunDialog(kCheatKey);
+  if (key == kOptionsKey) RunDialog(kOptionsKey);
+  if (key == kPauseKey) RunDialog(kPauseKey);
+  if (bound(savefile::kKeyBackwards)) WalkingBackwards = true;
+  if (key == kHelpKey) RunDialog(kHelpKey);
+}
+
+void TFormBrixa::FormKeyUp(int key) {
+  // The egg gallery holds its flags until the level ends.
+  if (CurrentLevel == 9) return;
+
+  const auto& keys = SaveData.KeyBindings;
+  auto bound = [&](savefile::KeyAction a) { return key == keys[a]; };
+
+  // Each release is its own test, so a key bound to two actions releases both (except
+  // where a direction release ends the handler).
+  if (bound(savefile::kKeyShoot)) {
+    PistolReady = RifleReady = RocketReady = true;
+    ShootHeld = false;
+    if (SelectedItem == kFlamethrower) Flammen->Visible = false;
+    if (TrainingHook(9)) {
+      // The training's target practice: one alien patrolling to the right of the start.
+      ui::Sprite& alien = Spr("AlienAkteX1");
+      alien.Left = 1000;
+      alien.Top = 239;
+      AlienLeftTurn[1] = 1000;
+      AlienRightTurn[1] = 1130;
+      AlienDirection[1] = 1;
+      AlienDirection[2] = AlienDirection[3] = AlienDirection[4] = 0;
+      AlienEnergy[1] = 20;
+      alien.Visible = true;
+      Spr("AlienAkteX2").Visible = false;
+      Spr("AlienAkteX3").Visible = false;
+      Spr("AlienAkteX4").Visible = false;
+    }
+  }
+  if (bound(savefile::kKeyJump)) JumpHeld = false;
+  if (key == kEsc) Defeat(0);  // the question comes again on the release
+
+  if (bound(savefile::kKeyLeft)) {
+    if (WalkingRight) return;
+    // She turns left even when the press was refused; the picture follows at the next
+    // composition.
+    WalkingLeft = false;
+    TrainingHook(2);
+    Facing = 2;
+  }
+  if (bound(savefile::kKeyUp) && !Ducking) {
+    // Also when the press was refused: the release always lifts her by the difference.
+    ImageBrixa->Top -= kLookUpOffset;
+    LookingUp = false;
+    ComposePlayerSprite();
+    FlameRefresh();
+    TrainingHook(3);
+  }
+  if (bound(savefile::kKeyRight)) {
+    if (WalkingLeft) return;
+    TrainingHook(1);
+    WalkingRight = false;
+    Facing = 1;
+  }
+  if (bound(savefile::kKeyDown) && !LookingUp) {
+    DuckKeyHeld = false;
+    StandUpPending = true;
+    TryStandUp();  // under a low ceiling she stays down and the tick retries
+    ComposePlayerSprite();
+    TrainingHook(4);
+    FlameRefresh();
+  }
+  if (bound(savefile::kKeyBackwards)) {
+    WalkingBackwards = false;
+    TrainingHook(5);
+  }
+}
+
+void TFormBrixa::RunDialog(int key) {
+  // No tick may run while a dialog is open.
+  Timer.SetInterval(0);
+  switch (key) {
+    case kCheatKey:
+      // >>> The cheat dialog TFormCheatU ("Cheat") opens here, modally, owned by this window;
+      // it clears CheatResults when it activates and fills them as the player enters codes.
+      ApplyCheatResults();
+      break;
+    case kOptionsKey:
+      // >>> The options dialog TFormOptions ("Optionen") opens here, modally, owned by this
+      // window; it changes SaveData and BossPicturePath.
+      if (CurrentLevel == 10) DressBossAfterOptions();
+      break;
+    case kPauseKey:
+      // >>> The pause dialog TFormPause ("Pause") opens here, modally, owned by this window.
+      break;
+    case kHelpKey:
+      // >>> The help dialog TFormHilfe ("Hilfe") opens here, modally, owned by this window.
+      break;
+    default: break;
+  }
+  ApplySpeed();
+}
+
+void TFormBrixa::ApplyCheatResults() {
+  const auto& cheat = CheatResults;
+
+  if (cheat[kFullEnergy]) Energy = FullEnergy(Energy);
+  BrixaEnergiebalken->Width = Energy;
+
+  if (cheat[kFlameAmmo]) {
+    AmmoFlamethrower = kCheatAmount;
+    if (SelectedItem == kFlamethrower) SchussAnzahl->SetText(std::to_string(kCheatAmount));
+  }
+  if (cheat[kRocketAmmo]) {
+    AmmoRockets = kCheatAmount;
+    if (SelectedItem == kRocketLauncher) SchussAnzahl->SetText(std::to_string(kCheatAmount));
+  }
+  if (cheat[kKeyCheat]) HasKey = true;
+
+  // States 1..4 move the boss, 5..8 are the same states standing still. Closing the dialog
+  // without the entry lets a stopped boss move again.
+  if (CurrentLevel == 10 && cheat[kStopBoss]) {
+    if (BossState >= 1 && BossState <= 4) BossState += 4;
+  } else {
+    if (BossState >= 5 && BossState <= 8) BossState -= 4;
+  }
+
+  // Level 10 is the last level: there is no level 11 to skip to, so the skip is refused
+  // there and the fight goes on.
+  if (cheat[kSkipLevel] && CurrentLevel < 10) {
+    ++CurrentLevel;
+    BuildLevel(CurrentLevel);
+  }
+
+  // After the skip, so the new level starts with everything; the shown count stays as it
+  // was until the next change of item or shot.
+  if (cheat[kAllAmmo]) {
+    AmmoFlamethrower = AmmoPistol = AmmoUzi = AmmoRifle = AmmoRockets = kCheatAmount;
+    MedipackCount = kCheatAmount;
+  }
+}
+
+void TFormBrixa::DressBossAfterOptions() {
+  if (CurrentLevel != 10) return;
+  const savefile::TPlayerSlot* slot = CurrentSlot();
+  if (!slot) return;
+
+  ui::Sprite& boss = Spr("AlienAkteX1");
+  ui::Sprite& drumov = Spr("ImageDrumov");
+  ui::Sprite& floppyLeft = Spr("ImageFloppyLinks");
+  ui::Sprite& floppyRight = Spr("ImageFloppyRechts");
+  const int s = BossState;
+  const bool movesRight = s == 1 || s == 4;
+  const bool movesLeft = s == 2 || s == 3;
+  // The saucer faces the way it flies; a standing boss (5..8) keeps its picture.
+  auto takeSaucer = [&] {
+    if (movesRight) boss.SetPicture(Spr("ImageUfoRechts").GetPicture());
+    if (movesLeft) boss.SetPicture(Spr("ImageUfoLinks").GetPicture());
+  };
+
+  switch (slot->BossChoice) {
+    case 1:  // the saucer, throwing floppy disks
+      takeSaucer();
+      if (movesRight) floppyRight.Visible = true;
+      if (movesLeft) floppyLeft.Visible = true;
+      boss.Visible = true;
+      boss.SetAutoSize(true);
+      boss.Stretch = false;
+      break;
+    case 2:  // the person riding the saucer
+      takeSaucer();
+      boss.Visible = true;
+      drumov.Visible = true;
+      boss.SetAutoSize(true);
+      boss.Stretch = false;
+      break;
+    case 3: {  // the player's own picture, stretched to the saucer's size
+      drumov.Visible = false;
+      floppyLeft.Visible = false;
+      floppyRight.Visible = false;
+      const std::optional<ui::Picture> own = platform().LoadPicture(BossPicturePath);
+      // The file was checked when it was chosen; if it has gone since, the boss keeps the
+      // look it has and the fight goes on (the dialog sequence restarts the timer).
+      if (!own) break;
+      boss.SetAutoSize(false);
+      boss.SetPicture(*own);
+      boss.Width = 412;
+      boss.Height = 211;
+      boss.Stretch = true;
+      boss.Transparent = slot->BossTransparent != 0;
+      break;
+    }
+    default:
+      drumov.Visible = false;
+      floppyLeft.Visible = false;
+      floppyRight.Visible = false;
+      break;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,198 @@
+// The main tick: one timer event moves everything that moves on its own, in a fixed order.
+// The key handlers only set flags between ticks; the walking, shooting and enemy steps called
+// here live in their own files.
+
+#include <algorithm>
+#include <string>
+
+#include "game/brixa_form.h"
+#include "savefile/save_file.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kApplicationTitle = "Brixa";
+
+// Collision boxes that are not the sprites' own sizes.
+constexpr int kBlockBox = 40;          // blocks count as 40 x 40 whatever the sprite's size
+constexpr int kDeadlyBoxWidth = 40;    // only the upper half of a deadly tile kills
+constexpr int kDeadlyBoxHeight = 20;
+constexpr int kGoalCutOff = 20;        // the goal picture's right-hand 20 pixels do not count
+constexpr int kFallProbe = 20;         // the farthest fall of one tick
+
+std::string CompletionText(int level) {
+  if (level == 0) return "Super, Sie haben das Trainingslevel bestanden!";
+  return "Super, Sie haben das " + std::to_string(level) + ". Level bestanden!";
+}
+
+}  // namespace
+
+void TFormBrixa::TimerTimer() {
+  // 1. The start menu was left without playing: this first tick ends the program.
+  if (!GameStarted) {
+    Close();
+    return;
+  }
+
+  if (CurrentLevel == 9) {
+    // 2. The gallery runs alone; it is won at the start of the tick after the last hit.
+    // Progress is not stored on this way into level 10.
+    if (EggsLeft <= 0) {
+      EggsLeft = 1;
+      Message("Info", "Super, Sie haben das 9. Level bestanden!", ui::Buttons::Ok);
+      CurrentLevel = 10;
+      BuildLevel(10);
+    }
+  } else {
+    // 3. The flame burns whatever it touches.
+    if (Flammen->Visible) BurnAliens();
+
+    // 4. Contact damage: only the first enemy slot whose rectangle touches the heroine counts,
+    // visible or not, so a hidden enemy there shields the slots after it.
+    for (int i = 1; i <= 4; ++i) {
+      if (!Overlaps(*Aliens[i], *ImageBrixa)) continue;
+      const bool harmless = CurrentLevel == 7 && i == 1 && AlienDirection[1] == 0;  // in the barrel
+      if (Aliens[i]->Visible && !harmless) {
+        Energy -= ContactDamage[i];
+        BrixaEnergiebalken->Width = Energy;
+      }
+      break;
+    }
+
+    // 5. Out of energy.
+    if (Energy <= 0) Defeat(1);
+
+    // 6. The goal; in level 10 the destroyed boss ends the level wherever the heroine is.
+    const bool inGoal = Overlaps(ImageBrixa->Left, ImageBrixa->Top, ImageBrixa->Height,
+                                 ImageBrixa->Width, Ziel->Left, Ziel->Top, Ziel->Height,
+                                 Ziel->Width - kGoalCutOff);
+    const bool bossDestroyed = CurrentLevel == 10 && AlienEnergy[1] <= 0 && AlienEnergy[2] <= 0;
+    if (inGoal || bossDestroyed) {
+      const bool allEnemiesGone = std::none_of(Aliens.begin() + 1, Aliens.end(),
+                                               [](const ui::Sprite* a) { return a->Visible; });
+      const bool complete = (CurrentLevel != 0 && allEnemiesGone) ||
+                            (CurrentLevel == 0 && TrainingStep == 11);
+      // 7. Level complete. Otherwise the heroine waits in the goal, safe from the tiles.
+      if (complete) CompleteLevel();
+    } else {
+      // 8. Deadly tiles; the loop goes on after a defeat, on whatever level is then built.
+      for (int k = 1; k <= 15; ++k) {
+        const ui::Sprite& tile = *DeadlyTiles[k];
+        if (Overlaps(ImageBrixa->Left, ImageBrixa->Top, ImageBrixa->Height, ImageBrixa->Width,
+                     tile.Left, tile.Top, kDeadlyBoxHeight, kDeadlyBoxWidth) &&
+            tile.Visible) {
+          ClearFirstSixMovementFlags();
+          Defeat(1);
+        }
+      }
+    }
+
+    // 9. The held keys.
+    if (ShootHeld) {
+      if (SelectedItem == kUzi) FireUzi();
+      // A rocket in flight also moves in step 11, so with the key held it flies two steps.
+      if (Rockets[1]->Visible || Rockets[2]->Visible || Rockets[3]->Visible) MoveRockets();
+    }
+    if (WalkingLeft) {
+      WalkLeft();
+      if (ShootHeld && SelectedItem == kFlamethrower) PlaceFlame();
+    }
+    if (WalkingRight) {
+      WalkRight();
+      if (ShootHeld && SelectedItem == kFlamethrower) PlaceFlame();
+    }
+    if (WalkingBackwards) WalkBackwards();
+    // A jump starts or goes on only while the last gravity probe found ground.
+    if (!Falling && (JumpTick != 0 || JumpHeld)) JumpStep();
+
+    // 10. Gravity, and the fall out of the level, while no jump is under way.
+    if (JumpTick == 0) {
+      GravityStep();
+      // The limit is compared in window coordinates: scrolled down by P, she dies P lower.
+      if (ImageBrixa->Top > PanelY->Height) {
+        ClearFirstSixMovementFlags();
+        PlaceControl(*ImageBrixa, 0, 0);
+        Defeat(1);
+      }
+    }
+
+    // 11. Everything else that moves by itself.
+    AnimateWaterSurfaces();
+    SurfacePhase = SurfacePhase == 0 ? 1 : 0;
+    AnimateFireSurfaces();
+    CollectPickups();
+    MoveShots();
+    ResolveShotHits();
+    PatrolAliens();
+    AlienFire();
+    TryStandUp();
+  }
+
+  // 12. The level's devices (also the gallery and the boss).
+  LevelEvents();
+
+  // 13. The key.
+  if (Schlussel1->Visible && Overlaps(*Schlussel1, *ImageBrixa)) {
+    HasKey = true;
+    Schlussel1->Visible = false;
+  }
+
+  // 14. The view follows the heroine.
+  FollowPlayer(0);
+}
+
+void TFormBrixa::CompleteLevel() {
+  Timer.SetInterval(0);
+  ImageBrixa->Top = 0;
+  ImageBrixa->Left = 0;
+  ClearMovementFlags();
+
+  if (CurrentLevel == 10) {
+    AlienEnergy[1] = 100;
+    Message(kApplicationTitle, "Super, Sie haben das letzte Level bestanden!", ui::Buttons::Ok);
+    ComposePlayerSprite();
+    Timer.SetInterval(0);
+    // CREDITS: the credits window (TFormCredits) opens here, modally, once it exists.
+    // Closing ends the program after this tick; the rest of the completion still runs, so
+    // finishing the game stores level 10 as reached.
+    Close();
+  } else {
+    Message(kApplicationTitle, CompletionText(CurrentLevel), ui::Buttons::Ok);
+  }
+
+  if (CurrentLevel < 9) ++CurrentLevel;
+
+  if (savefile::TPlayerSlot* slot = CurrentSlot(); slot && slot->MaxLevel < CurrentLevel) {
+    slot->MaxLevel = CurrentLevel;
+    // A failed write keeps the raised level in memory; the next successful save stores it.
+    if (!savefile::WriteSaveFile(SavePath(), SaveData))
+      Message("Info", "Konnte nicht abgespeichert werden.", ui::Buttons::Ok);
+  }
+
+  BuildLevel(CurrentLevel);  // restarts the timer
+}
+
+void TFormBrixa::GravityStep() {
+  // Touching counts as overlap, so the probe stops one pixel above a block: a heroine standing
+  // on a block keeps a free pixel row below her, and a gap of g pixels closes by g - 1.
+  const int lastBlock = std::min(BlockCount, 126);
+  for (int d = kFallProbe; d >= 1; --d) {
+    bool hit = false;
+    for (int i = 1; i <= lastBlock && !hit; ++i) {
+      const ui::Sprite& block = *Blocks[i];
+      hit = Overlaps(ImageBrixa->Left, ImageBrixa->Top + d, ImageBrixa->Height,
+                     ImageBrixa->Width, block.Left, block.Top, kBlockBox, kBlockBox);
+      Falling = !hit;  // the probe's verdict so far, block by block
+    }
+    if (!hit) {
+      ImageBrixa->Top += d;
+      ShiftOverlaysY(d);
+      FollowPlayer(d);
+      Falling = true;
+      return;
+    }
+  }
+  // No free step: she stands on a block (Falling is false from the last block test).
+}
+
+}  // namespace game

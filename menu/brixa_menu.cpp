@@ -1,0 +1,245 @@
+#include "menu/brixa_menu.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "savefile/cp1252.h"
+#include "savefile/save_file.h"
+#include "ui/platform.h"
+
+namespace menu {
+
+namespace {
+
+constexpr int kClientWidth = 240;
+constexpr int kClientHeight = 200;
+constexpr int kComboHeight = 21;
+constexpr int kButtonWidth = 48;
+constexpr int kButtonHeight = 25;
+constexpr int kLabelFontHeight = 13;
+
+// The highest level there is; every number above it is refused alike.
+constexpr int kLastLevel = 10;
+
+// The level box holds at most this many characters; anything after them is not looked at.
+constexpr std::size_t kLevelTextMax = 255;
+
+// The number of a digit string. Since every number above the last level is refused the same
+// way, counting stops just above it: a long digit string can neither overflow nor wrap round
+// to a small level that would then be allowed ("4294967298", "258").
+int LevelNumber(const std::string& digits) {
+  int value = 0;
+  for (char c : digits) {
+    value = value * 10 + (c - '0');
+    if (value > kLastLevel) return kLastLevel + 1;
+  }
+  return value;
+}
+
+}  // namespace
+
+std::string KeepDigits(const std::string& text) {
+  std::string digits;
+  std::size_t characters = 0;
+  for (char c : text) {
+    // Counting characters, not bytes: a UTF-8 continuation byte belongs to the one before.
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++characters > kLevelTextMax) break;
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  return digits;
+}
+
+TFormBrixaMenu::TFormBrixaMenu(ui::Platform& platform, game::GameState& state,
+                               std::filesystem::path savePath, game::byte& level)
+    : ui::Form(platform, "TFormBrixaMenu"), state_(state), savePath_(std::move(savePath)), level_(level) {
+  Caption = "Menü";
+  SetWidth(kClientWidth);
+  SetHeight(kClientHeight);
+  const ui::ScreenSize screen = platform.Screen();
+  Left = (screen.Width - kClientWidth) / 2;
+  Top = (screen.Height - kClientHeight) / 2;
+
+  // The group box comes first so that it lies behind everything else.
+  GroupBoxLevel = &Add<ui::GroupBox>("GroupBoxLevel");
+  GroupBoxLevel->Width = kClientWidth;
+  GroupBoxLevel->Height = kClientHeight;
+
+  auto label = [this](const char* name, int left, int top, const char* text) {
+    ui::Label& l = Add<ui::Label>(name);
+    l.Parent = GroupBoxLevel;
+    l.Left = left;
+    l.Top = top;
+    l.TextFont.Height = kLabelFontHeight;
+    l.SetText(text);  // after the font, so the label takes the size of its text
+    return &l;
+  };
+  auto combo = [this](const char* name, int left, int top, int width) {
+    ui::ComboBox& c = Add<ui::ComboBox>(name);
+    c.Parent = GroupBoxLevel;
+    c.Left = left;
+    c.Top = top;
+    c.Width = width;
+    c.Height = kComboHeight;
+    return &c;
+  };
+  auto button = [this](const char* name, int left, int top, const char* text, const char* hint,
+                       void (TFormBrixaMenu::*handler)()) {
+    ui::Button& b = Add<ui::Button>(name);
+    b.Parent = GroupBoxLevel;
+    b.Left = left;
+    b.Top = top;
+    b.Width = kButtonWidth;
+    b.Height = kButtonHeight;
+    b.Caption = text;
+    b.Hint = hint;
+    b.OnClick = [this, handler] { (this->*handler)(); };
+    return &b;
+  };
+
+  LabelName = label("LabelName", 40, 34, "Name:");
+  ComboBoxName = combo("ComboBoxName", 88, 32, 121);
+  ComboBoxName->OnChange = [this] { ComboBoxNameChange(); };
+
+  LabelLevel = label("LabelLevel", 40, 76, "Level:");
+  ComboBoxLevel = combo("ComboBoxLevel", 88, 72, 73);
+  // Usable only once a name is typed: the levels on offer depend on the profile.
+  ComboBoxLevel->Enabled = false;
+  ComboBoxLevel->Items = {"Training", "1"};
+
+  ButtonHilfe = button("ButtonHilfe", 24, 120, "&Hilfe", "Was muss ich machen?", &TFormBrixaMenu::ButtonHilfeClick);
+  ButtonCredits = button("ButtonCredits", 96, 120, "&Update", "", &TFormBrixaMenu::ButtonCreditsClick);
+  ButtonLoschen = button("ButtonLoschen", 168, 120, "Löschen", "", &TFormBrixaMenu::ButtonLoschenClick);
+  ButtonOptions = button("ButtonOptions", 24, 160, "&Optionen", "", &TFormBrixaMenu::ButtonOptionsClick);
+  ButtonSpielen = button("ButtonSpielen", 96, 160, "&Spielen", "Gewählte einstellung spielen",
+                         &TFormBrixaMenu::ButtonSpielenClick);
+  ButtonSpielen->Default = true;
+  ButtonEnde = button("ButtonEnde", 168, 160, "&Ende", "Spiel beenden", &TFormBrixaMenu::ButtonEndeClick);
+
+  OnActivate = [this] { FormActivate(); };
+}
+
+int TFormBrixaMenu::FindProfile(const std::string& name) const {
+  // A free slot has an empty name but is nobody's profile, so an empty name finds nothing.
+  if (name.empty()) return 0;
+  for (int i = 1; i <= savefile::kSlotCount; ++i)
+    if (state_.SaveData.Slot(i).Name == name) return i;  // byte for byte: case counts
+  return 0;
+}
+
+void TFormBrixaMenu::FillNames() {
+  for (const savefile::TPlayerSlot& slot : state_.SaveData.Slots)
+    if (slot.InUse()) ComboBoxName->Items.push_back(slot.Name);
+}
+
+void TFormBrixaMenu::Info(const std::string& text) { platform().MessageBox("Info", text, ui::Buttons::Ok); }
+
+void TFormBrixaMenu::FormActivate() {
+  platform().Randomize();
+  // Runs again after every box or dialog opened from here, which may have changed the
+  // profiles: the list is rebuilt and the player picks again. The level box and
+  // CurrentPlayer stay as they are.
+  ComboBoxName->Items.clear();
+  FillNames();
+}
+
+void TFormBrixaMenu::ComboBoxNameChange() {
+  const std::string& name = ComboBoxName->Caption;
+  ComboBoxLevel->Enabled = !name.empty();
+  const int slot = FindProfile(name);
+  state_.CurrentPlayer = static_cast<game::byte>(slot);
+
+  // A known profile may start any level it has reached; a new one training or level 1.
+  const int last = slot != 0 ? savefile::ClampedMaxLevel(state_.SaveData.Slot(slot)) : 1;
+  ComboBoxLevel->Caption.clear();
+  ComboBoxLevel->Items = {"Training"};
+  for (int i = 1; i <= last; ++i) ComboBoxLevel->Items.push_back(std::to_string(i));
+}
+
+void TFormBrixaMenu::ButtonSpielenClick() {
+  // Copies: a message box reactivates the menu, which empties the name box.
+  const std::string& levelBox = ComboBoxLevel->Caption;
+  const std::string levelText = levelBox == "Training" ? "0" : KeepDigits(levelBox);
+  const std::string name = ComboBoxName->Caption;
+
+  if (levelText.empty() && name.empty()) return Info("Sie müssen einen Namen und ein Level eingeben.");
+  if (levelText.empty()) return Info("Sie müssen ein Level wählen.");
+  if (name.empty()) return Info("Sie müssen einen Namen eingeben.");
+
+  const int level = LevelNumber(levelText);
+  int slot = FindProfile(name);
+  if (slot != 0) {
+    if (level > savefile::ClampedMaxLevel(state_.SaveData.Slot(slot))) return Info("Level nicht erlaubt !");
+  } else {
+    // A new profile starts in training or level 1; the rest must be earned.
+    if (level >= 2) return Info("Level nicht erlaubt !");
+    for (int i = 1; i <= savefile::kSlotCount && slot == 0; ++i)
+      if (!state_.SaveData.Slot(i).InUse()) slot = i;
+    if (slot == 0) return Info("Schon 10 Spieler gespeichert.");
+
+    // Only these fields are set: a reused slot keeps the boss picture of its last owner.
+    savefile::TPlayerSlot& profile = state_.SaveData.Slot(slot);
+    profile.Name = savefile::Utf8Left(name, savefile::kNameMax);
+    profile.MaxLevel = level;
+    profile.BossChoice = 1;  // the alien
+    profile.Difficulty = 2;  // normal
+    if (state_.SaveData.Speed == 0) state_.SaveData.Speed = 2;
+    // The profile exists in memory either way, so the player may still play.
+    if (!savefile::WriteSaveFile(savePath_, state_.SaveData)) Info("Fehler beim Speichern.");
+  }
+
+  state_.MedipackCount = 0;
+  level_ = static_cast<game::byte>(level);
+  state_.CurrentPlayer = static_cast<game::byte>(slot);
+  ModalResult = ui::mrOk;
+}
+
+void TFormBrixaMenu::ButtonLoschenClick() {
+  const std::string name = ComboBoxName->Caption;
+  const int slot = FindProfile(name);
+  if (slot == 0) return;
+  if (platform().MessageBox("Warnung!", "Sind Sie sicher " + name + " zu löschen?", ui::Buttons::YesNo) !=
+      ui::mrYes)
+    return;
+
+  // Only the name and the level go; the other bytes of the slot stay until it is reused.
+  savefile::TPlayerSlot& profile = state_.SaveData.Slot(slot);
+  profile.MaxLevel = 0;
+  profile.Name.clear();
+  savefile::WriteSaveFile(savePath_, state_.SaveData);  // a failure here is not worth a message
+
+  ComboBoxName->Caption.clear();
+  ComboBoxName->Items.clear();
+  FillNames();
+  ComboBoxLevel->Enabled = false;
+  ComboBoxLevel->Caption.clear();
+  ComboBoxLevel->Items.clear();
+}
+
+void TFormBrixaMenu::ButtonOptionsClick() {
+  const int player = state_.CurrentPlayer;
+  if (player >= 1 && player <= savefile::kSlotCount) {
+    // Opened from the menu, the options always start with the person as end boss.
+    state_.SaveData.Slot(player).BossChoice = 2;
+    // TODO(options dialog): show TFormOptions modally for this profile here.
+    return;
+  }
+  const int answer = platform().MessageBox(
+      "Frage", "Wenn Sie einen Spieler auswählen\rhaben Sie mehr Optionen\rWollen Sie einen auswählen?",
+      ui::Buttons::YesNo);
+  if (answer == ui::mrNo) {
+    // TODO(options dialog): show TFormOptions modally without a profile (speed and keys only).
+  }
+  // Yes: nothing, the player picks a name first.
+}
+
+void TFormBrixaMenu::ButtonHilfeClick() {
+  // TODO(help dialog): show TFormHilfe modally here.
+}
+
+void TFormBrixaMenu::ButtonCreditsClick() {
+  // TODO(credits dialog): show TFormCredits modally here.
+}
+
+void TFormBrixaMenu::ButtonEndeClick() { ModalResult = ui::mrCancel; }
+
+}  // namespace menu

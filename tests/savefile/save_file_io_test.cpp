@@ -1,0 +1,351 @@
+// Reading and writing save files on disk: both readers on files of every size, and the
+// writer's promise that a failed save leaves the old file as it was.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "savefile/save_data.h"
+#include "savefile/save_file.h"
+#include "print_save_data.h"
+
+namespace savefile {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string templ = (fs::temp_directory_path() / "brixa-savefile-XXXXXX").string();
+    if (::mkdtemp(templ.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = templ;
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    // A test may have taken away write permission; give it back so everything can go.
+    for (auto it = fs::recursive_directory_iterator(path_, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+      if (it->is_directory(ec)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    }
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+void WriteBytes(const fs::path& p, const Bytes& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(out.good()) << p;
+}
+
+Bytes ReadBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every name below a folder, so a temporary file left behind shows up.
+std::set<std::string> Listing(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) names.insert(fs::relative(e.path(), folder).string());
+  return names;
+}
+
+// A record with something in every part: Version 0x0164 so a one-byte file shows that the
+// missing high byte reads as zero.
+TSaveData Sample() {
+  TSaveData d = DefaultSaveData();
+  d.Version = 0x0164;
+  d.Speed = 3;
+  for (int i = 1; i <= kSlotCount; ++i) {
+    TPlayerSlot& s = d.Slot(i);
+    s.Name = "Spieler " + std::to_string(i) + " Jürgen";
+    s.MaxLevel = i;
+    s.BossChoice = static_cast<std::uint8_t>(1 + i % 3);
+    s.BossPicture = "/home/kim/Bilder/Böse " + std::to_string(i) + ".bmp";
+    s.Difficulty = static_cast<std::uint8_t>(1 + i % 3);
+    s.BossTransparent = static_cast<std::uint8_t>(i % 2);
+  }
+  return d;
+}
+
+Bytes SampleBytes() {
+  const RecordBytes r = Encode(Sample());
+  return Bytes(r.begin(), r.end());
+}
+
+// What the reader's destination holds before a read, to see whether it was touched.
+TSaveData Before() {
+  TSaveData d = DefaultSaveData();
+  d.Version = 7;
+  d.Slot(1).Name = "Vorher";
+  return d;
+}
+
+// ---- readers ----------------------------------------------------------------------------
+
+enum class Kind { Missing, Directory, File };
+
+struct ReadCase {
+  const char* what;
+  Kind kind;
+  Bytes content;
+  bool gameResult;
+  std::optional<TSaveData> gameReads;    // nullopt: destination untouched
+  bool editorResult;
+  std::optional<TSaveData> editorReads;  // nullopt: destination untouched
+};
+
+std::vector<ReadCase> ReadCases() {
+  const Bytes full = SampleBytes();
+  Bytes longer = full;
+  longer.resize(2000, 0xEE);
+
+  TSaveData zero;  // all zero: no keys, speed 0
+
+  TSaveData versionLowByte;
+  versionLowByte.Version = 0x64;
+
+  TSaveData firstFiveSlots = Sample();  // 524 bytes end exactly after slot 5
+  for (int i = 6; i <= kSlotCount; ++i) firstFiveSlots.Slot(i) = {};
+  firstFiveSlots.Speed = 0;
+  firstFiveSlots.KeyBindings = {};
+
+  TSaveData withoutKeys = Sample();  // 1045 bytes end after Speed
+  withoutKeys.KeyBindings = {};
+
+  return {
+      {"missing file", Kind::Missing, {}, false, std::nullopt, false, std::nullopt},
+      {"a directory", Kind::Directory, {}, false, std::nullopt, false, std::nullopt},
+      {"empty file", Kind::File, {}, true, zero, false, std::nullopt},
+      {"one byte", Kind::File, Bytes(full.begin(), full.begin() + 1), true, versionLowByte, false, std::nullopt},
+      {"524 bytes", Kind::File, Bytes(full.begin(), full.begin() + 524), true, firstFiveSlots, false, std::nullopt},
+      {"1052 bytes, without the last key", Kind::File, Bytes(full.begin(), full.begin() + 1052), true, [&] {
+         TSaveData d = Sample();
+         d.KeyBindings[7] = 0;
+         return d;
+       }(), false, std::nullopt},
+      {"1045 bytes", Kind::File, Bytes(full.begin(), full.begin() + 1045), true, withoutKeys, false, std::nullopt},
+      {"exactly 1056 bytes", Kind::File, full, true, Sample(), true, Sample()},
+      {"2000 bytes", Kind::File, longer, true, Sample(), true, Sample()},
+  };
+}
+
+TEST(SaveFileRead, BothReadersOnFilesOfEverySize) {
+  for (const ReadCase& c : ReadCases()) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const fs::path file = folder.path() / "Brixa.dat";
+    if (c.kind == Kind::File) WriteBytes(file, c.content);
+    if (c.kind == Kind::Directory) {
+      fs::create_directory(file);
+      WriteBytes(file / "inside", SampleBytes());
+    }
+
+    TSaveData game = Before();
+    EXPECT_EQ(ReadSaveFile(file, game), c.gameResult);
+    EXPECT_EQ(game, c.gameReads.value_or(Before()));
+
+    TSaveData editor = Before();
+    EXPECT_EQ(ReadSaveFileStrict(file, editor), c.editorResult);
+    EXPECT_EQ(editor, c.editorReads.value_or(Before()));
+
+    if (c.kind == Kind::File) {
+      EXPECT_EQ(ReadBytes(file), c.content) << "reading changed the file";
+    }
+  }
+}
+
+TEST(SaveFileRead, UnreadableFileLeavesTheDestinationUntouched) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "Brixa.dat";
+  WriteBytes(file, SampleBytes());
+  fs::permissions(file, fs::perms::none);
+  if (::access(file.c_str(), R_OK) == 0) GTEST_SKIP() << "permissions do not stop this user from reading";
+
+  TSaveData game = Before(), editor = Before();
+  EXPECT_FALSE(ReadSaveFile(file, game));
+  EXPECT_FALSE(ReadSaveFileStrict(file, editor));
+  EXPECT_EQ(game, Before());
+  EXPECT_EQ(editor, Before());
+}
+
+// ---- writer -----------------------------------------------------------------------------
+
+TEST(SaveFileWrite, WritesTheRecordAndLeavesNothingElse) {
+  const struct {
+    const char* what;
+    std::optional<Bytes> old;
+  } cases[] = {
+      {"new file", std::nullopt},
+      {"over an empty file", Bytes{}},
+      {"over an older record", Bytes(1056, 0x11)},
+      {"over a 2000-byte file, which is shortened", Bytes(2000, 0x22)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const fs::path file = folder.path() / "Brixa.dat";
+    if (c.old) WriteBytes(file, *c.old);
+
+    ASSERT_TRUE(WriteSaveFile(file, Sample()));
+    const Bytes written = ReadBytes(file);
+    ASSERT_EQ(written.size(), 1056u);
+    EXPECT_EQ(written[0], 0x64);  // Version, low byte first
+    EXPECT_EQ(written[1], 0x01);
+    EXPECT_EQ(written, SampleBytes());
+    EXPECT_EQ(Listing(folder.path()), std::set<std::string>{"Brixa.dat"});
+
+    TSaveData back;
+    EXPECT_TRUE(ReadSaveFileStrict(file, back));
+    EXPECT_EQ(back, Sample());
+  }
+}
+
+TEST(SaveFileWrite, ReplacingKeepsTheFilesPermissions) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "Brixa.dat";
+  WriteBytes(file, Bytes(1056, 0));
+  const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(file, mode);
+
+  ASSERT_TRUE(WriteSaveFile(file, Sample()));
+  EXPECT_EQ(fs::status(file).permissions(), mode);
+}
+
+TEST(SaveFileWrite, NewFileGetsTheUsualPermissions) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "Brixa.dat";
+  const mode_t oldMask = ::umask(022);
+  const bool ok = WriteSaveFile(file, Sample());
+  ::umask(oldMask);
+  ASSERT_TRUE(ok);
+  // A private temporary file must not turn into a save file only its owner can read.
+  EXPECT_EQ(fs::status(file).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
+TEST(SaveFileWrite, RelativePathWritesIntoTheWorkingFolder) {
+  TempFolder folder;
+  const fs::path previous = fs::current_path();
+  fs::current_path(folder.path());
+  const bool ok = WriteSaveFile("Brixa.dat", Sample());
+  fs::current_path(previous);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ReadBytes(folder.path() / "Brixa.dat"), SampleBytes());
+  EXPECT_EQ(Listing(folder.path()), std::set<std::string>{"Brixa.dat"});
+}
+
+// Lowers the file size limit for one call, so writing the temporary file fails part-way.
+// The limit binds every user, root included.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = ::signal(SIGXFSZ, SIG_IGN);  // report EFBIG instead of ending the process
+    rlimit lower = saved_;
+    lower.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &lower);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    ::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit saved_{};
+  sighandler_t previous_;
+};
+
+struct WriteFailure {
+  const char* what;
+  // Prepares the folder and returns the path to write to.
+  std::function<fs::path(const fs::path& folder)> prepare;
+  bool limitFileSize = false;
+  bool needsPermissionsToBind = false;  // skipped where permissions do not stop the write
+};
+
+const Bytes kOldFile(2000, 0x5A);
+
+std::vector<WriteFailure> WriteFailures() {
+  return {
+      {"the folder does not exist",
+       [](const fs::path& folder) { return folder / "fehlt" / "Brixa.dat"; }},
+      {"the target is a directory with files in it",
+       [](const fs::path& folder) {
+         fs::create_directory(folder / "Brixa.dat");
+         WriteBytes(folder / "Brixa.dat" / "Spielstand", kOldFile);
+         return folder / "Brixa.dat";
+       }},
+      {"the temporary file's name is too long for the file system",
+       [](const fs::path& folder) {
+         const fs::path file = folder / (std::string(246, 'b') + ".dat");  // 250, the temporary 261
+         WriteBytes(file, kOldFile);
+         return file;
+       }},
+      {"writing the temporary file fails part-way",
+       [](const fs::path& folder) {
+         WriteBytes(folder / "Brixa.dat", kOldFile);
+         return folder / "Brixa.dat";
+       },
+       true},
+      {"the folder is read-only",
+       [](const fs::path& folder) {
+         fs::create_directory(folder / "nurlesen");
+         WriteBytes(folder / "nurlesen" / "Brixa.dat", kOldFile);
+         fs::permissions(folder / "nurlesen", fs::perms::owner_read | fs::perms::owner_exec);
+         return folder / "nurlesen" / "Brixa.dat";
+       },
+       false, true},
+  };
+}
+
+TEST(SaveFileWrite, AFailedWriteLeavesTheOldFileAsItWas) {
+  for (const WriteFailure& c : WriteFailures()) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const fs::path target = c.prepare(folder.path());
+    if (c.needsPermissionsToBind && ::access(target.parent_path().c_str(), W_OK) == 0) {
+      std::cout << "[ SKIPPED  ] " << c.what << ": permissions do not stop this user from writing\n";
+      continue;
+    }
+    const std::set<std::string> before = Listing(folder.path());
+    const bool oldIsFile = fs::is_regular_file(target);
+
+    bool ok = true;
+    {
+      std::optional<FileSizeLimit> limit;
+      if (c.limitFileSize) limit.emplace(512);
+      ok = WriteSaveFile(target, Sample());
+    }
+
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(Listing(folder.path()), before) << "a temporary file was left behind";
+    if (oldIsFile) {
+      EXPECT_EQ(ReadBytes(target), kOldFile);
+    }
+    if (fs::is_directory(target)) {
+      EXPECT_EQ(ReadBytes(target / "Spielstand"), kOldFile);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace savefile

@@ -1,0 +1,57 @@
+#pragma once
+// The headless backend: no windows. Question boxes take queued answers, modal forms run
+// queued "visits" (scripted user actions), the screen has a set size, pictures have only
+// their sizes, and random numbers come from a fixed seed. Everything the game shows is
+// reported as a line of text.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+
+#include "ui/platform.h"
+
+namespace ui::headless {
+
+class HeadlessPlatform : public Platform {
+ public:
+  HeadlessPlatform();
+
+  // Set-up.
+  ScreenSize ScreenDim;
+  void Seed(std::uint32_t seed) { rng_.seed(seed); }
+
+  // Answers for the coming question boxes (mrYes, mrNo, mrCancel); an empty queue answers
+  // Yes. Boxes with only an OK button take nothing from the queue.
+  std::deque<int> Answers;
+  // Scripted visits of a modal form, by class name. A visit acts on the form (types, clicks);
+  // the form closes when a visit sets its modal result; with no visit left it is cancelled.
+  using Visit = std::function<void(Form&)>;
+  std::map<std::string, std::deque<Visit>> Visits;
+  // Files chosen in the coming file-open dialogs; none queued: the dialog is cancelled.
+  std::deque<std::string> Picks;
+
+  // Receives "MSG caption|text|answer" and "DIALOG class" lines.
+  std::function<void(const std::string&)> Report;
+
+  ScreenSize Screen() const override { return ScreenDim; }
+  Picture TemplatePicture(std::string_view name) override;
+  std::optional<Picture> LoadPicture(const std::string& path) override;
+  std::optional<std::string> FileOpen(const std::string& filter) override;
+  void Randomize() override {}  // stays with the seed, so runs repeat exactly
+  int Random(int n) override;
+
+ protected:
+  int DoMessageBox(const std::string& caption, const std::string& text, Buttons buttons) override;
+  int DoShowModal(Form& form) override;
+
+ private:
+  std::mt19937 rng_;
+};
+
+// "\r" and "\n" written as the two characters \r, for one-line reports.
+std::string OneLine(const std::string& text);
+
+}  // namespace ui::headless

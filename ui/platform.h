@@ -1,0 +1,66 @@
+#pragma once
+// The services the game takes from its platform: message boxes, modal forms, the screen,
+// pictures, file choice and random numbers. Qt implements them with real windows; the
+// headless backend with scripted answers.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/form.h"
+#include "ui/picture.h"
+
+namespace ui {
+
+enum class Buttons { Ok, YesNo, YesNoCancel };
+
+struct ScreenSize {
+  int Width = 1024;
+  int Height = 768;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // A modal message box; returns mrOk, mrYes, mrNo or mrCancel. In texts "\r" is a line
+  // break. Afterwards the modal form below it (if any) is activated again.
+  int MessageBox(const std::string& caption, const std::string& text, Buttons buttons);
+
+  // Shows a form modally until its ModalResult is set or it is closed (mrCancel).
+  // The form is activated when it is shown and again whenever a box or form opened over
+  // it closes.
+  int ShowModal(Form& form);
+
+  virtual ScreenSize Screen() const = 0;
+
+  // The picture of a template sprite of the game's art, at its fixed size.
+  virtual Picture TemplatePicture(std::string_view name) = 0;
+
+  // A picture loaded from a file; nothing when the file is missing, unreadable, not a
+  // picture, or implausibly large.
+  virtual std::optional<Picture> LoadPicture(const std::string& path) = 0;
+
+  // A file-open dialog with a filter like "Bilder|*.bmp"; nothing when cancelled.
+  virtual std::optional<std::string> FileOpen(const std::string& filter) = 0;
+
+  // Pseudo-random numbers: Randomize seeds from the clock, Random(n) gives 0..n-1.
+  virtual void Randomize() = 0;
+  virtual int Random(int n) = 0;
+
+  // The form shown modally on top, or nullptr.
+  Form* TopModal() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
+
+ protected:
+  virtual int DoMessageBox(const std::string& caption, const std::string& text, Buttons buttons) = 0;
+  // Runs the form's modal loop; returns when form.ModalResult is non-zero or the form was
+  // closed by its close box (then mrCancel).
+  virtual int DoShowModal(Form& form) = 0;
+
+ private:
+  void ReactivateTop();
+  std::vector<Form*> modalStack_;
+};
+
+}  // namespace ui

@@ -1,0 +1,158 @@
+#include "ui/qt/game_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/controls.h"
+#include "ui/qt/keymap.h"
+#include "ui/qt/playfield_painter.h"
+
+namespace ui::qt {
+
+GameWindow::GameWindow(ui::Form& form, ui::Timer& timer, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), form_(form), timer_(timer) {
+  setWindowTitle(QString::fromStdString(form.Caption));
+  // Every pixel is painted each frame, so Qt need not clear the background first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setFocusPolicy(Qt::StrongFocus);
+  // The form has already applied its size limits to the screen size.
+  setGeometry(form.Left, form.Top, form.Width(), form.Height());
+  ApplyCursor();
+
+  // The game's speeds are 50, 100 and 150 ms; a coarse timer would make them uneven.
+  tick_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&tick_, &QTimer::timeout, this, [this] { Tick(); });
+  timer_.OnIntervalChanged = [this](int ms) { FollowInterval(ms); };
+  FollowInterval(timer_.Interval());
+
+  previousOnClosed_ = form_.OnClosed;
+  form_.OnClosed = [this] {
+    tick_.stop();
+    close();
+    if (previousOnClosed_) previousOnClosed_();
+  };
+}
+
+GameWindow::~GameWindow() {
+  timer_.OnIntervalChanged = nullptr;
+  form_.OnClosed = previousOnClosed_;
+}
+
+void GameWindow::FollowInterval(int ms) {
+  if (ms > 0)
+    tick_.start(ms);  // restarts the period, as a changed interval does in the model
+  else
+    tick_.stop();
+}
+
+void GameWindow::Tick() {
+  // A tick that opens a dialog stops the model timer first, so no tick should arrive while
+  // one runs; the guard keeps ticks from nesting even if some dialog forgets to.
+  if (inTick_ || form_.Closed()) return;
+  if (timer_.Interval() > 0 && timer_.OnTimer) {
+    inTick_ = true;
+    timer_.OnTimer();
+    inTick_ = false;
+  }
+  AfterHandler();
+}
+
+void GameWindow::ApplyCursor() {
+  // The gallery level asks for a crosshair; every other level hides the pointer.
+  const Qt::CursorShape wanted = form_.CrossCursor    ? Qt::CrossCursor
+                                 : form_.CursorHidden ? Qt::BlankCursor
+                                                      : Qt::ArrowCursor;
+  if (wanted == cursor_ && testAttribute(Qt::WA_SetCursor)) return;
+  cursor_ = wanted;
+  setCursor(wanted);
+}
+
+void GameWindow::AfterHandler() {
+  ApplyCursor();
+  update();
+}
+
+bool GameWindow::event(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::ShortcutOverride:
+      // Claim every key before shortcuts and mnemonics see it: Alt and the F-keys are game
+      // keys (jump, help), never a menu.
+      e->accept();
+      return true;
+    case QEvent::KeyPress:
+      // Straight to the game: QWidget::event would turn Tab into a focus change, and Tab is
+      // a key a player may bind.
+      keyPressEvent(static_cast<QKeyEvent*>(e));
+      return true;
+    case QEvent::KeyRelease:
+      keyReleaseEvent(static_cast<QKeyEvent*>(e));
+      return true;
+    default:
+      return QWidget::event(e);
+  }
+}
+
+void GameWindow::paintEvent(QPaintEvent*) {
+  ApplyCursor();
+  QPainter painter(this);
+  PaintPlayfield(painter, form_);
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* e) {
+  e->accept();
+  // Auto-repeated presses are passed on: holding a key repeats its key-down, as the game
+  // expects (walking on, firing the uzi).
+  const int code = VirtualKey(*e);
+  if (code == 0 || form_.Closed()) return;
+  if (form_.OnKeyDown) form_.OnKeyDown(code);
+  AfterHandler();
+}
+
+void GameWindow::keyReleaseEvent(QKeyEvent* e) {
+  e->accept();
+  // Auto-repeat sends a release before every repeated press; only the real release ends
+  // the held key.
+  if (e->isAutoRepeat()) return;
+  const int code = VirtualKey(*e);
+  if (code == 0 || form_.Closed()) return;
+  if (form_.OnKeyUp) form_.OnKeyUp(code);
+  AfterHandler();
+}
+
+void GameWindow::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+  if (form_.Closed()) return;
+  const QPoint at = e->position().toPoint();
+  const auto& controls = form_.Controls();
+  // Topmost first: the reverse of the draw order. Sprites without a mouse handler (the
+  // sky-coloured panels, an enemy slot with no picture) do not swallow the press.
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+    const ui::Control& c = **it;
+    if (c.Kind != ControlKind::Sprite || !c.Visible) continue;
+    const auto& sprite = static_cast<const ui::Sprite&>(c);
+    if (!sprite.OnMouseDown) continue;
+    if (at.x() < c.Left || at.x() >= c.Left + c.Width || at.y() < c.Top ||
+        at.y() >= c.Top + c.Height)
+      continue;
+    sprite.OnMouseDown();
+    break;
+  }
+  AfterHandler();
+}
+
+void GameWindow::closeEvent(QCloseEvent* e) {
+  // Closed from outside (the window manager, the session): the game goes through its own
+  // closing, which stops its timer and tells whoever waits for the end.
+  if (!closing_ && !form_.Closed()) {
+    closing_ = true;
+    form_.Close();
+    closing_ = false;
+  }
+  tick_.stop();
+  e->accept();
+}
+
+}  // namespace ui::qt

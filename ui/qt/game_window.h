@@ -1,0 +1,50 @@
+#pragma once
+// The game's window under Qt: one borderless widget that paints a form's playfield, runs a
+// QTimer in step with the form's model timer, and hands keys and mouse presses to the
+// form's handlers. The form stays the only owner of the game's state; this class only
+// shows it and forwards what the player does.
+
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "ui/form.h"
+#include "ui/timer.h"
+
+namespace ui::qt {
+
+class GameWindow : public QWidget {
+ public:
+  // Both must outlive the window. The window takes over timer.OnIntervalChanged and
+  // form.OnClosed (calling an OnClosed set before it afterwards) and gives them back when
+  // it is destroyed.
+  GameWindow(ui::Form& form, ui::Timer& timer, QWidget* parent = nullptr);
+  ~GameWindow() override;
+
+  // The Qt timer that drives the model timer (inactive while the model's interval is 0).
+  const QTimer& TickTimer() const { return tick_; }
+
+ protected:
+  bool event(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void FollowInterval(int ms);
+  void Tick();
+  void ApplyCursor();
+  void AfterHandler();
+
+  ui::Form& form_;
+  ui::Timer& timer_;
+  QTimer tick_;
+  std::function<void()> previousOnClosed_;
+  bool inTick_ = false;
+  bool closing_ = false;
+  Qt::CursorShape cursor_ = Qt::ArrowCursor;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,49 @@
+#include "ui/qt/pixels.h"
+
+#include <memory>
+#include <utility>
+
+namespace ui::qt {
+
+QtPixelData::QtPixelData(QImage image) : image_(std::move(image)) {}
+
+// Both pixmaps are made on first use, not in the constructor: pictures are made long before
+// they are drawn (and also where no screen exists), and most are only ever drawn one way.
+const QPixmap& QtPixelData::Opaque() const {
+  if (opaque_.isNull() && !image_.isNull()) opaque_ = QPixmap::fromImage(image_);
+  return opaque_;
+}
+
+const QPixmap& QtPixelData::Keyed() const {
+  if (keyed_.isNull() && !image_.isNull()) {
+    QImage keyed = image_.convertToFormat(QImage::Format_ARGB32);
+    // The key is a colour, so only red, green and blue count: a bitmap's unused alpha byte
+    // must not make two pixels of the same colour differ.
+    const QRgb key = keyed.pixel(0, keyed.height() - 1) & RGB_MASK;
+    for (int y = 0; y < keyed.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+      for (int x = 0; x < keyed.width(); ++x)
+        if ((line[x] & RGB_MASK) == key) line[x] = 0;
+    }
+    keyed_ = QPixmap::fromImage(keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  }
+  return keyed_;
+}
+
+Picture MakePicture(QImage image, std::string source) {
+  Picture p;
+  p.Source = std::move(source);
+  if (image.isNull()) return p;
+  p.Width = image.width();
+  p.Height = image.height();
+  p.Pixels = std::make_shared<const QtPixelData>(std::move(image));
+  return p;
+}
+
+const QPixmap* PixmapFor(const Picture& picture, bool transparent) {
+  const auto* data = dynamic_cast<const QtPixelData*>(picture.Pixels.get());
+  if (!data || data->Image().isNull()) return nullptr;
+  return transparent ? &data->Keyed() : &data->Opaque();
+}
+
+}  // namespace ui::qt

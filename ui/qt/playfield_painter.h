@@ -1,0 +1,27 @@
+#pragma once
+// The game window's playfield under Qt. Its sprites are not widgets: one paint pass draws
+// the window colour and then every visible control in the form's control order, so a later
+// control covers an earlier one. Control positions are window coordinates and already
+// include the scroll position, so nothing here knows about scrolling.
+
+#include <QPainter>
+
+#include "ui/form.h"
+
+namespace ui::qt {
+
+// Paints `form` onto the painter's whole device:
+//  - the device is filled with the form's Colour (the sky);
+//  - a sprite draws its picture at (Left, Top): unscaled and clipped to Width x Height, or
+//    scaled to Width x Height when Stretch is set; an empty picture draws nothing;
+//  - a label draws its caption in its font with a thin halo, so that dark text stays
+//    readable on the dark sky;
+//  - panels and every other kind draw nothing.
+// Pictures are already converted for drawing (see pixels.h); text layouts are cached per
+// label, so a frame whose captions did not change allocates nothing.
+void PaintPlayfield(QPainter& painter, const ui::Form& form);
+
+// The font a label of the playfield is drawn in (pixel height and weight of `font`).
+QFont PlayfieldFont(const ui::Font& font);
+
+}  // namespace ui::qt

@@ -1,0 +1,224 @@
+#include "ui/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+#include <QWidget>
+#include <chrono>
+#include <cstdint>
+#include <span>
+
+#include "art/painters/painter.h"
+#include "art/picture_table.h"
+#include "ui/qt/form_view.h"
+#include "ui/qt/pixels.h"
+
+namespace ui::qt {
+namespace {
+
+std::uint32_t U32(const char* p) {
+  const auto* b = reinterpret_cast<const unsigned char*>(p);
+  return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
+         std::uint32_t(b[3]) << 24;
+}
+
+// Qt's bitmap decoder fills the rows a truncated file lacks with whatever memory held, and
+// the headless backend refuses such files; so a bitmap whose uncompressed rows are not all
+// there is refused here as well. Other formats (and compressed bitmaps) are left to their
+// decoders, which fail on missing data.
+bool BitmapRowsPresent(QFile& file) {
+  const QByteArray head = file.peek(54);
+  if (head.size() < 2 || head[0] != 'B' || head[1] != 'M') return true;  // not a bitmap
+  if (head.size() < 54) return false;
+  const std::uint32_t dibSize = U32(head.data() + 14);
+  if (dibSize < 40) return true;  // the old OS/2 header: tiny pictures, decoder checks
+  const std::int64_t width = static_cast<std::int32_t>(U32(head.data() + 18));
+  std::int64_t height = static_cast<std::int32_t>(U32(head.data() + 22));
+  const int bpp = static_cast<unsigned char>(head[28]) | static_cast<unsigned char>(head[29]) << 8;
+  const std::uint32_t compression = U32(head.data() + 30);
+  if (compression != 0 && compression != 3) return true;
+  if (height < 0) height = -height;
+  if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return false;
+  const std::int64_t offset = U32(head.data() + 10);
+  const std::int64_t row = ((width * bpp + 31) / 32) * 4;
+  return file.size() - offset >= row * height;
+}
+
+int MessageResult(QMessageBox::StandardButton b, Buttons buttons) {
+  switch (b) {
+    case QMessageBox::Ok: return mrOk;
+    case QMessageBox::Yes: return mrYes;
+    case QMessageBox::No: return mrNo;
+    case QMessageBox::Cancel: return mrCancel;
+    default: break;
+  }
+  // Closed without a button (only possible where closing is allowed at all).
+  switch (buttons) {
+    case Buttons::Ok: return mrOk;
+    case Buttons::YesNo: return mrNo;
+    case Buttons::YesNoCancel: return mrCancel;
+  }
+  return mrCancel;
+}
+
+// A Yes/No question has no way out but its two buttons: Qt would let Esc and the close box
+// answer No, which the player never chose.
+class MessageBoxView : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+  bool Escapable = true;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (!Escapable && e->matches(QKeySequence::Cancel)) {
+      e->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(e);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    if (!Escapable) {
+      e->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(e);
+  }
+};
+
+}  // namespace
+
+QString QtText(const std::string& text) {
+  QString s = QString::fromStdString(text);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+
+QString QtFileFilter(std::string_view filter) {
+  if (filter.empty()) return {};
+  const QStringList parts = QString::fromUtf8(filter.data(), qsizetype(filter.size())).split(u'|');
+  QStringList entries;
+  for (qsizetype i = 0; i < parts.size(); i += 2) {
+    const QString description = parts[i].trimmed();
+    QStringList patterns;
+    if (i + 1 < parts.size())
+      for (const QString& p : parts[i + 1].split(u';', Qt::SkipEmptyParts))
+        if (!p.trimmed().isEmpty()) patterns << p.trimmed();
+    if (patterns.isEmpty()) patterns << QStringLiteral("*");
+    const QString joined = patterns.join(u' ');
+    entries << (description.isEmpty() ? joined : description) + QStringLiteral(" (") + joined +
+                   QStringLiteral(")");
+  }
+  return entries.join(QStringLiteral(";;"));
+}
+
+QtPlatform::QtPlatform() = default;
+
+ScreenSize QtPlatform::Screen() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QSize s = screen->geometry().size();
+  return {s.width(), s.height()};
+}
+
+Picture QtPlatform::TemplatePicture(std::string_view name) {
+  if (auto it = templates_.find(name); it != templates_.end()) return it->second;
+  Picture p = name == art::kEmptyPictureName ? Picture{0, 0, std::string(name), nullptr}
+                                             : MakePicture(art::PaintPicture(name), std::string(name));
+  templates_.emplace(std::string(name), p);
+  return p;
+}
+
+std::optional<Picture> QtPlatform::LoadPicture(const std::string& path) {
+  const QString name = QString::fromStdString(path);
+  // Only regular files: a pipe or a device would block the game or never end.
+  const QFileInfo info(name);
+  if (!info.isFile() || info.size() <= 0) return std::nullopt;
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (!BitmapRowsPresent(file)) return std::nullopt;
+
+  QImageReader reader(&file);
+  reader.setAllocationLimit(kPictureAllocationLimitMb);
+  // The announced size is checked before a single pixel is decoded, so a header that claims
+  // a giant picture costs nothing.
+  const QSize size = reader.size();
+  if (!size.isValid() || size.isEmpty() || size.width() > kMaxPictureSide ||
+      size.height() > kMaxPictureSide)
+    return std::nullopt;
+  QImage image = reader.read();
+  if (image.isNull() || image.width() > kMaxPictureSide || image.height() > kMaxPictureSide)
+    return std::nullopt;
+  return MakePicture(std::move(image), "file");
+}
+
+std::optional<std::string> QtPlatform::FileOpen(const std::string& filter) {
+  const QString chosen = QFileDialog::getOpenFileName(DialogParent(), QStringLiteral("Öffnen"),
+                                                      QString(), QtFileFilter(filter));
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.toStdString();
+}
+
+void QtPlatform::Randomize() {
+  const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  rng_.seed(static_cast<std::mt19937::result_type>(now ^ (now >> 32)));
+}
+
+int QtPlatform::Random(int n) {
+  if (n <= 0) return 0;
+  return std::uniform_int_distribution<int>(0, n - 1)(rng_);
+}
+
+QWidget* QtPlatform::DialogParent() const {
+  if (QWidget* w = QApplication::activeModalWidget()) return w;
+  if (QWidget* w = QApplication::activeWindow()) return w;
+  return mainWindow_;
+}
+
+int QtPlatform::DoMessageBox(const std::string& caption, const std::string& text,
+                             Buttons buttons) {
+  const bool question = buttons != Buttons::Ok;
+  QMessageBox::Icon icon = question ? QMessageBox::Question : QMessageBox::Information;
+  if (!question && caption == "Warnung!") icon = QMessageBox::Warning;
+
+  MessageBoxView box(icon, QString::fromStdString(caption), QtText(text), QMessageBox::NoButton,
+                     DialogParent());
+  box.setTextFormat(Qt::PlainText);  // texts are never markup, even with a '<' in them
+  struct Choice {
+    QMessageBox::StandardButton button;
+    const char* text;
+  };
+  static constexpr Choice kOk[] = {{QMessageBox::Ok, "OK"}};
+  static constexpr Choice kYesNo[] = {{QMessageBox::Yes, "Ja"}, {QMessageBox::No, "Nein"}};
+  static constexpr Choice kYesNoCancel[] = {
+      {QMessageBox::Yes, "Ja"}, {QMessageBox::No, "Nein"}, {QMessageBox::Cancel, "Abbrechen"}};
+  std::span<const Choice> choices = buttons == Buttons::Ok      ? std::span<const Choice>(kOk)
+                                    : buttons == Buttons::YesNo ? std::span<const Choice>(kYesNo)
+                                                                : std::span<const Choice>(kYesNoCancel);
+  for (const Choice& c : choices) box.addButton(c.button)->setText(QString::fromUtf8(c.text));
+  box.setDefaultButton(choices.front().button);
+  if (buttons == Buttons::YesNo) {
+    box.Escapable = false;
+    box.setWindowFlag(Qt::WindowCloseButtonHint, false);
+  }
+  box.exec();
+  return MessageResult(box.standardButton(box.clickedButton()), buttons);
+}
+
+int QtPlatform::DoShowModal(Form& form) {
+  // A result set already (by the activation handler) closes the form before it shows.
+  if (form.ModalResult != mrNone) return form.ModalResult;
+  FormView view(form, DialogParent());
+  return view.Run();
+}
+
+}  // namespace ui::qt

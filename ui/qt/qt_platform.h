@@ -1,0 +1,60 @@
+#pragma once
+// The platform services under Qt: real message boxes, modal dialogs built from form models,
+// the file-open dialog, the screen, the game's painted pictures and pictures from files.
+// Needs a QApplication for everything but TemplatePicture, LoadPicture and the random numbers.
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "ui/platform.h"
+
+class QWidget;
+
+namespace ui::qt {
+
+class QtPlatform : public Platform {
+ public:
+  QtPlatform();
+
+  ScreenSize Screen() const override;
+  // Painted once per name and then shared; the empty picture and unknown names give a named
+  // picture without size or pixels.
+  Picture TemplatePicture(std::string_view name) override;
+  std::optional<Picture> LoadPicture(const std::string& path) override;
+  std::optional<std::string> FileOpen(const std::string& filter) override;
+  void Randomize() override;
+  int Random(int n) override;
+
+  // The window that owns boxes and dialogs when no modal window is active (usually the game
+  // window); without one they are centred on the screen.
+  void SetMainWindow(QWidget* window) { mainWindow_ = window; }
+
+ protected:
+  int DoMessageBox(const std::string& caption, const std::string& text, Buttons buttons) override;
+  int DoShowModal(Form& form) override;
+
+ private:
+  QWidget* DialogParent() const;
+
+  std::map<std::string, Picture, std::less<>> templates_;
+  std::mt19937 rng_;
+  QWidget* mainWindow_ = nullptr;
+};
+
+// "Bilder|*.bmp" (pairs of description and patterns, all separated by "|", patterns among
+// themselves by ";") as a Qt file-dialog filter: "Bilder (*.bmp)", pairs joined by ";;".
+QString QtFileFilter(std::string_view filter);
+
+// A message text with "\r" (or "\r\n") as the line break, as Qt shows it.
+QString QtText(const std::string& text);
+
+// Largest side of a picture file that LoadPicture accepts, and the memory a decoder may use.
+inline constexpr int kMaxPictureSide = 16384;
+inline constexpr int kPictureAllocationLimitMb = 64;
+
+}  // namespace ui::qt

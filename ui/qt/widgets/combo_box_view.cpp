@@ -1,0 +1,61 @@
+// A combo box: every change of its text by the user, typed or picked from the list, becomes
+// ui::TypeText with the whole new text.
+#include <QComboBox>
+
+#include "ui/qt/widgets/control_view.h"
+
+namespace ui::qt {
+namespace {
+
+class ComboBoxView : public ControlView {
+ public:
+  ComboBoxView(ComboBox& model, QWidget* parent, EventSink& sink)
+      : ControlView(model, new QComboBox(parent), sink), model_(model),
+        combo_(static_cast<QComboBox*>(Widget())) {
+    combo_->setEditable(model.Editable);
+    if (model.Editable) {
+      // The list belongs to the model: Enter must not add the text to it, and the text is
+      // exactly what was typed, not a completion of it.
+      combo_->setInsertPolicy(QComboBox::NoInsert);
+      combo_->setCompleter(nullptr);
+      QObject::connect(combo_, &QComboBox::editTextChanged, combo_, [this](const QString& text) {
+        Deliver([this, t = text.toStdString()] { ui::TypeText(model_, t); });
+      });
+    } else {
+      QObject::connect(combo_, &QComboBox::textActivated, combo_, [this](const QString& text) {
+        Deliver([this, t = text.toStdString()] { ui::TypeText(model_, t); });
+      });
+    }
+  }
+
+ private:
+  void SyncKind() override {
+    if (!listShown_ || shownItems_ != model_.Items) {
+      combo_->clear();
+      for (const std::string& item : model_.Items) combo_->addItem(QString::fromStdString(item));
+      combo_->setCurrentIndex(-1);  // filling the list must not put its first entry in the text
+      shownItems_ = model_.Items;
+      listShown_ = true;
+    }
+    const QString text = QString::fromStdString(model_.Caption);
+    if (model_.Editable) {
+      // Only a different text is set, so that typing keeps its cursor position.
+      if (combo_->currentText() != text) combo_->setEditText(text);
+    } else {
+      combo_->setCurrentIndex(combo_->findText(text, Qt::MatchExactly));
+    }
+  }
+
+  ComboBox& model_;
+  QComboBox* combo_;
+  std::vector<std::string> shownItems_;
+  bool listShown_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> MakeComboBoxView(ComboBox& model, QWidget* parent, EventSink& sink) {
+  return std::make_unique<ComboBoxView>(model, parent, sink);
+}
+
+}  // namespace ui::qt
