@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
 
   form.OnClosed = [] { QCoreApplication::quit(); };
   ui::qt::GameWindow window(form, form.Timer);
+  platform.SetMainWindow(&window);  // boxes and dialogs opened during play sit over the game
   const ui::ScreenSize screen = platform.Screen();
   if (form.Width() == screen.Width && form.Height() == screen.Height)
     window.showFullScreen();
