@@ -138,6 +138,7 @@ void TFormBrixaMenu::FormActivate() {
   // Runs again after every box or dialog opened from here, which may have changed the
   // profiles: the list is rebuilt and the player picks again. The level box and
   // CurrentPlayer stay as they are.
+  ComboBoxName->Caption.clear();
   ComboBoxName->Items.clear();
   FillNames();
 }
@@ -156,7 +157,6 @@ void TFormBrixaMenu::ComboBoxNameChange() {
 }
 
 void TFormBrixaMenu::ButtonSpielenClick() {
-  // Copies: a message box reactivates the menu, which empties the name box.
   const std::string& levelBox = ComboBoxLevel->Caption;
   const std::string levelText = levelBox == "Training" ? "0" : KeepDigits(levelBox);
   const std::string name = ComboBoxName->Caption;
