@@ -34,8 +34,6 @@ bool PaintItemPicture(std::string_view name, QImage& canvas);
 
 namespace {
 
-using Painter = std::function<void(QPainter&)>;
-
 const QRgb kRim = qRgb(20, 18, 26);
 
 // A vertical shine from y0 to y1: a bright band near the top, darker towards the bottom.
