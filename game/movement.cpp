@@ -1,6 +1,8 @@
 // The heroine's movement: walking, walking backwards, jumping, standing up, and moving her
 // arm / weapon overlay along with her body.
 
+#include <algorithm>
+
 #include "game/brixa_form.h"
 #include "game/overlay_table.h"
 
@@ -13,16 +15,18 @@ constexpr int kBlockBox = 40;     // blocks collide as 40 x 40 squares, whatever
 constexpr int kCrouchOffset = 61; // 141 standing - 80 crouching
 constexpr int kRisingTicks = 6;
 constexpr int kJumpTicks = 12;
+constexpr int kMaxBlocks = 126;
 
 }  // namespace
 
 int TFormBrixa::FreeStep(int dx, int dy, bool withDeadlyTiles) {
   const ui::Sprite& p = *ImageBrixa;
+  const int lastBlock = std::min(BlockCount, kMaxBlocks);
   // Touching counts as overlap, so a blocked move ends one pixel before the obstacle.
   for (int s = kStep; s >= 1; --s) {
     const int left = p.Left + s * dx, top = p.Top + s * dy;
     bool hit = false;
-    for (int k = 1; k <= BlockCount && !hit; ++k) {
+    for (int k = 1; k <= lastBlock && !hit; ++k) {
       const ui::Sprite& b = *Blocks[k];
       hit = Overlaps(left, top, p.Height, p.Width, b.Left, b.Top, kBlockBox, kBlockBox);
       // While rising, the deadly tiles are a ceiling too. They share the block loop, so only
@@ -116,7 +120,8 @@ void TFormBrixa::TryStandUp() {
   // The room above is probed with the crouching box raised by the crouch offset, against
   // the blocks' own 41 x 41 size (not the 40 x 40 box of walking).
   bool blocked = false;
-  for (int k = 1; k <= BlockCount && !blocked; ++k) {
+  const int lastBlock = std::min(BlockCount, kMaxBlocks);
+  for (int k = 1; k <= lastBlock && !blocked; ++k) {
     const ui::Sprite& b = *Blocks[k];
     blocked = Overlaps(p.Left, p.Top - kCrouchOffset, p.Height, p.Width, b.Left, b.Top, b.Height, b.Width);
   }
