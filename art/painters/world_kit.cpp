@@ -44,17 +44,6 @@ void StampSeeThrough(const QImage& layer, QImage& image, int minAlpha) {
   image.setPixel(0, image.height() - 1, kKeyColour);
 }
 
-void StampOpaque(const QImage& layer, QImage& image, QColor ground) {
-  QImage canvas(image.size(), QImage::Format_RGB32);
-  canvas.fill(ground);
-  {
-    QPainter p(&canvas);
-    p.drawImage(0, 0, layer);
-  }
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, AvoidKey(canvas.pixel(x, y)));
-}
-
 void AddRim(QImage& layer, QColor colour, int minAlpha) {
   const QImage src = layer.copy();
   const QRgb rim = qPremultiply(colour.rgba());
@@ -201,6 +190,9 @@ void Smooth(QPainter& p) {
   p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
+namespace {
+
+// A filled shape lit from `light`.
 void Blob(QPainter& p, const QPainterPath& shape, QColor base, QPointF light, double radius,
           QColor rim, double rimWidth) {
   QRadialGradient g(light, radius);
@@ -214,6 +206,8 @@ void Blob(QPainter& p, const QPainterPath& shape, QColor base, QPointF light, do
     p.setPen(Qt::NoPen);
   p.drawPath(shape);
 }
+
+}  // namespace
 
 void Body(QPainter& p, const QPainterPath& shape, QColor base, QColor rim, double rimWidth) {
   const QRectF r = shape.boundingRect();
@@ -245,19 +239,6 @@ QPainterPath Tapered(const QPainterPath& spine, double w0, double w1, int steps)
   caps.addEllipse(spine.pointAtPercent(0), w0 / 2, w0 / 2);
   caps.addEllipse(spine.pointAtPercent(1), w1 / 2, w1 / 2);
   return outline.united(caps).simplified();
-}
-
-void Limb(QPainter& p, const QPainterPath& path, double width, QColor skin, QColor rim) {
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(rim, width + 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.drawPath(path);
-  p.setPen(QPen(Shade(skin, 0.75), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.drawPath(path);
-  p.setPen(QPen(skin, width * 0.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.drawPath(path.translated(-width * 0.1, -width * 0.12));
-  p.setPen(QPen(Shade(skin, 1.3), std::max(1.0, width * 0.22), Qt::SolidLine, Qt::RoundCap,
-                Qt::RoundJoin));
-  p.drawPath(path.translated(-width * 0.2, -width * 0.25));
 }
 
 QPainterPath Poly(std::initializer_list<QPointF> points, bool closed) {
@@ -298,19 +279,6 @@ QPainterPath Ellipse(QPointF centre, double rx, double ry, double degrees) {
   t.translate(centre.x(), centre.y());
   t.rotate(degrees);
   return t.map(path);
-}
-
-void Speckle(QImage& image, QRect area, double amount, int seed) {
-  area = area.intersected(image.rect());
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x) {
-      const QRgb c = image.pixel(x, y);
-      const int a = qAlpha(c);
-      if (a == 0) continue;
-      const double f = 1.0 + (Hash(x, y, seed) - 0.5) * 2.0 * amount;
-      auto ch = [&](int v) { return std::min(a, Clamp255(v * f)); };
-      image.setPixel(x, y, qRgba(ch(qRed(c)), ch(qGreen(c)), ch(qBlue(c)), a));
-    }
 }
 
 }  // namespace art::world

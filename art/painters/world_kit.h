@@ -39,9 +39,6 @@ QImage NewLayer(QSize size);
 // because that pixel names the see-through colour.
 void StampSeeThrough(const QImage& layer, QImage& image, int minAlpha = 110);
 
-// Composites the layer over `ground` and writes every pixel of the picture (opaque pictures).
-void StampOpaque(const QImage& layer, QImage& image, QColor ground);
-
 // Puts a one-pixel rim of `colour` around the covered part of a layer (sprites read better
 // against the dark sky with a dark rim).
 void AddRim(QImage& layer, QColor colour, int minAlpha = 110);
@@ -95,29 +92,20 @@ void PaintField(QImage& layer, RampStops stops, double cut,
 // Antialiased painter on a layer.
 void Smooth(QPainter& p);
 
-// A filled shape lit from `light` (a radial gradient from a lighter to a darker shade of
-// `base`) with an optional rim.
-void Blob(QPainter& p, const QPainterPath& shape, QColor base, QPointF light, double radius,
-          QColor rim = QColor(), double rimWidth = 1.5);
-
-// A shape filled like Blob, lit from its upper left.
+// A filled shape lit from its upper left (a radial gradient from a lighter to a darker shade
+// of `base`), with an optional rim.
 void Body(QPainter& p, const QPainterPath& shape, QColor base, QColor rim = QColor(),
           double rimWidth = 1.5);
 
 // The outline of a limb along `spine` whose width runs from `w0` to `w1`, with round ends.
 QPainterPath Tapered(const QPainterPath& spine, double w0, double w1, int steps = 32);
 
-// A thick stroked path with round ends: rim, body colour and a thin highlight.
-void Limb(QPainter& p, const QPainterPath& path, double width, QColor skin, QColor rim);
-
-// A path through the given points (straight segments or a smooth curve).
+// A path of straight segments through the given points, closed unless told otherwise.
 QPainterPath Poly(std::initializer_list<QPointF> points, bool closed = true);
-QPainterPath Curve(std::initializer_list<QPointF> points);  // smooth, open
+// An open smooth curve through the given points.
+QPainterPath Curve(std::initializer_list<QPointF> points);
 
 // An ellipse path turned by `degrees` around its centre.
 QPainterPath Ellipse(QPointF centre, double rx, double ry, double degrees = 0);
-
-// Adds speckle: each opaque pixel inside `area` gets a brightness change of up to `amount`.
-void Speckle(QImage& image, QRect area, double amount, int seed);
 
 }  // namespace art::world

@@ -60,14 +60,14 @@ void PaintBlock(QImage& image, QColor base, int seed) {
       image.setPixel(x, y, c.rgb());
     }
   }
-  // a few chips and cracks, different in every colour
-  for (int i = 0; i < 3; ++i) {
+  // a couple of hairline cracks, different in every colour
+  for (int i = 0; i < 2; ++i) {
     const int cx = 5 + static_cast<int>(Hash(i, 1, seed) * (n - 12));
     const int cy = 5 + static_cast<int>(Hash(i, 2, seed) * (m - 12));
     int x = cx, y = cy;
     for (int k = 0; k < 4; ++k) {
       const QColor here = QColor::fromRgb(image.pixel(x, y));
-      if (here != mortar) image.setPixel(x, y, Shade(base, 0.6).rgb());
+      if (here != mortar) image.setPixel(x, y, Mix(here, Shade(base, 0.6), 0.6).rgb());
       x += Hash(k, i, seed + 3) > 0.5 ? 1 : 0;
       y += 1;
     }
@@ -256,22 +256,36 @@ void DrawZiel(QPainter& p, QPointF centre, double w, double h, double gap, QColo
   p.drawPath(word);
 }
 
-// The sign behind the top of the goal: the word ZIEL between two chequered bands.
-void PaintGoalSign(QImage& image) {
-  const int w = image.width(), h = image.height();
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      QColor c = Mix(QColor(20, 110, 50), QColor(8, 60, 28), double(y) / h);
-      if (y < 5 || y >= h - 5) {
-        const bool dark = ((x / 5) + (y < 5 ? 0 : 1)) % 2 == 0;
-        c = dark ? QColor(25, 25, 30) : QColor(235, 235, 225);
-      }
-      image.setPixel(x, y, c.rgb());
+// The sign behind the top of the goal: the word ZIEL between two chequered bands on a
+// rounded board (its corners stay see-through).
+void DrawGoalSign(QPainter& p, QSize size) {
+  const double w = size.width(), h = size.height();
+  QPainterPath board;
+  board.addRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 5, 5);
+  p.save();
+  p.setClipPath(board);
+  QLinearGradient g(0, 0, 0, h);
+  g.setColorAt(0, QColor(20, 110, 50));
+  g.setColorAt(1, QColor(8, 60, 28));
+  p.fillRect(QRectF(0, 0, w, h), g);
+  for (int band = 0; band < 2; ++band) {
+    const double y = band == 0 ? 0 : h - 5;
+    for (int i = 0; i * 5 < w; ++i) {
+      const bool dark = (i + band) % 2 == 0;
+      p.fillRect(QRectF(i * 5, y, 5, 5), dark ? QColor(25, 25, 30) : QColor(235, 235, 225));
     }
-  QPainter p(&image);
-  Smooth(p);
+  }
+  p.restore();
+  p.setPen(QPen(QColor(10, 30, 14), 1.0));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(board);
   DrawZiel(p, QPointF(w / 2.0, h / 2.0 + 0.5), 9.0, 15.0, 4.5, QColor(255, 215, 40),
            QColor(10, 40, 16));
+}
+
+void PaintGoalSign(QImage& image) {
+  const QSize size = image.size();
+  PaintFacing(image, size, Facing::Right, [&](QPainter& p) { DrawGoalSign(p, size); });
 }
 
 // The goal portal, drawn with its open door leaf on the left (ZielLinks); ZielRechts is its

@@ -122,11 +122,11 @@ QImage FlameJetDesign(QSize size) {
                const double t = x / len;
                const double wobble = 3.0 * (Fbm(x / 40.0, 0.5, 5, 2) - 0.5) * t * 2;
                const double radius =
-                   (2.5 + 22.5 * std::pow(t, 0.55)) * (0.8 + 0.4 * Fbm(x / 22.0, 3.0, 6, 3));
+                   (3.0 + 23.0 * std::pow(t, 0.5)) * (0.85 + 0.3 * Fbm(x / 22.0, 3.0, 6, 3));
                const double d = std::abs(y - mid - wobble) / radius;
-               const double turbulence = Fbm(x / 13.0 - 0.0, y / 7.0, 7, 4) - 0.5;
-               const double heat = 1.05 - 0.55 * t;
-               double v = (1.0 - std::pow(d, 1.6)) * heat + 0.55 * turbulence * (0.3 + t);
+               const double turbulence = Fbm(x / 12.0, y / 6.0, 7, 4) - 0.5;
+               const double heat = 0.97 - 0.42 * t;
+               double v = (1.0 - std::pow(d, 1.8)) * heat + 0.7 * turbulence * (0.25 + t);
                if (t > 0.78) v -= (t - 0.78) * 2.2 * (0.7 + Fbm(x / 9.0, y / 9.0, 8, 3));
                if (x < 3) v = std::min(v, 0.5);
                return std::clamp(v, 0.0, 1.0);
