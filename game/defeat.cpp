@@ -13,6 +13,9 @@ constexpr const char* kLostText = "Leider haben Sie verloren.\rWollen Sie es neu
 }  // namespace
 
 void TFormBrixa::Defeat(byte kind) {
+  // Once the player has ended the program (No, then "Ende") there is no level left to ask
+  // about: a second deadly tile touched in the same tick must not ask again.
+  if (Closed()) return;
   Timer.SetInterval(0);
   Flammen->Visible = false;
   ClearMovementFlags();

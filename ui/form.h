@@ -68,8 +68,16 @@ class Form {
   const ScrollBar& VertScrollBar() const { return vert_; }
   void SetHorzPosition(int p);
   void SetVertPosition(int p);
-  void SetHorzRange(int r) { horz_.Range = r; }
-  void SetVertRange(int r) { vert_.Range = r; }
+  // A new range clamps the current position again, as a real scroll bar does, so a view
+  // left far right by a wider level snaps back to the new level's edge.
+  void SetHorzRange(int r) {
+    horz_.Range = r;
+    SetHorzPosition(horz_.Position);
+  }
+  void SetVertRange(int r) {
+    vert_.Range = r;
+    SetVertPosition(vert_.Position);
+  }
 
   // Modal result: set by a button with a ModalResult or by code; a modal loop ends when it
   // becomes non-zero.

@@ -30,6 +30,10 @@ std::uint32_t U32(const char* p) {
   return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
          std::uint32_t(b[3]) << 24;
 }
+std::uint16_t U16(const char* p) {
+  const auto* b = reinterpret_cast<const unsigned char*>(p);
+  return std::uint16_t(b[0] | b[1] << 8);
+}
 
 // Qt's bitmap decoder fills the rows a truncated file lacks with whatever memory held, and
 // the headless backend refuses such files; so a bitmap whose uncompressed rows are not all
@@ -38,19 +42,27 @@ std::uint32_t U32(const char* p) {
 bool BitmapRowsPresent(QFile& file) {
   const QByteArray head = file.peek(54);
   if (head.size() < 2 || head[0] != 'B' || head[1] != 'M') return true;  // not a bitmap
-  if (head.size() < 54) return false;
+  if (head.size() < 26) return false;
   const std::uint32_t dibSize = U32(head.data() + 14);
-  if (dibSize < 40) return true;  // the old OS/2 header: tiny pictures, decoder checks
-  const std::int64_t width = static_cast<std::int32_t>(U32(head.data() + 18));
-  std::int64_t height = static_cast<std::int32_t>(U32(head.data() + 22));
-  const int bpp = static_cast<unsigned char>(head[28]) | static_cast<unsigned char>(head[29]) << 8;
-  const std::uint32_t compression = U32(head.data() + 30);
-  if (compression != 0 && compression != 3) return true;
-  if (height < 0) height = -height;
+  std::int64_t width = 0, height = 0;
+  int bpp = 0;
+  if (dibSize == 12) {  // the old OS/2 header
+    width = U16(head.data() + 18);
+    height = U16(head.data() + 20);
+    bpp = U16(head.data() + 24);
+  } else {
+    if (dibSize < 40 || head.size() < 54) return false;
+    width = static_cast<std::int32_t>(U32(head.data() + 18));
+    height = static_cast<std::int32_t>(U32(head.data() + 22));
+    bpp = U16(head.data() + 28);
+    const std::uint32_t compression = U32(head.data() + 30);
+    if (compression != 0 && compression != 3) return true;
+  }
+  if (height < 0) height = -height;  // rows stored top-down
   if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return false;
   const std::int64_t offset = U32(head.data() + 10);
   const std::int64_t row = ((width * bpp + 31) / 32) * 4;
-  return file.size() - offset >= row * height;
+  return offset >= 14 + std::int64_t(dibSize) && file.size() - offset >= row * height;
 }
 
 int MessageResult(QMessageBox::StandardButton b, Buttons buttons) {

@@ -24,6 +24,7 @@ void ControlView::Sync() {
   QFont font = widget_->font();
   font.setPixelSize(std::max(1, model_.TextFont.Height));
   font.setBold(model_.TextFont.Bold);
+  FitFont(font);
   if (font != widget_->font()) widget_->setFont(font);
 
   SyncKind();

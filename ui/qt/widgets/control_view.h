@@ -4,6 +4,7 @@
 // (ui::TypeText, ui::Click), handed to the form's EventSink. Each control kind has its own
 // small file; this header is all they share.
 
+#include <QFont>
 #include <QPalette>
 #include <QString>
 #include <functional>
@@ -43,6 +44,8 @@ class ControlView {
 
  protected:
   virtual void SyncKind() {}
+  // May change the font the model asks for before it is set (a caption that must fit).
+  virtual void FitFont(QFont& /*font*/) const {}
   void Deliver(const std::function<void()>& action) { sink_.Deliver(action); }
   // Fills the widget's background with the control's colour (from SyncKind).
   void FillBackground(bool on);

@@ -1,0 +1,148 @@
+#include "ui/qt/form_view.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <algorithm>
+#include <unordered_map>
+
+#include "ui/qt/keymap.h"
+
+namespace ui::qt {
+
+FormView::FormView(Form& form, QWidget* parent) : QDialog(parent), form_(form) {
+  setObjectName(QString::fromStdString(form.ClassName()));
+  Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
+  flags |= form.Borderless ? Qt::FramelessWindowHint
+                           : Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  setWindowFlags(flags);
+  if (form.CursorHidden)
+    setCursor(Qt::BlankCursor);
+  else if (form.CrossCursor)
+    setCursor(Qt::CrossCursor);
+  if (!(form.Colour == kButtonFace)) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ToQColor(form.Colour));
+    setPalette(p);
+  }
+
+  std::unordered_map<const Control*, QWidget*> widgetOf;
+  for (const auto& control : form.Controls()) {
+    views_.push_back(MakeControlView(*control, this, *this));
+    widgetOf[control.get()] = views_.back()->Widget();
+  }
+  // Children go into their group box once every widget exists, whatever the creation order.
+  for (const auto& view : views_)
+    if (const Control* parentControl = view->Model().Parent)
+      if (auto it = widgetOf.find(parentControl); it != widgetOf.end())
+        view->Widget()->setParent(it->second);
+  SyncAll();
+
+  if (form.OnKeyDown || form.OnKeyUp) {
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  }
+}
+
+FormView::~FormView() {
+  // The widgets outlive the views by a moment (Qt deletes them with the dialog): nothing
+  // they emit on the way out may reach a view.
+  finished_ = true;
+  for (QWidget* w : findChildren<QWidget*>()) {
+    w->blockSignals(true);
+    w->removeEventFilter(this);
+  }
+}
+
+int FormView::Run() {
+  if (form_.ModalResult != mrNone) return form_.ModalResult;
+  const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  if (screen) move(screen->availableGeometry().center() - rect().center());
+  exec();
+  if (form_.ModalResult == mrNone) form_.ModalResult = mrCancel;
+  return form_.ModalResult;
+}
+
+void FormView::SyncAll() {
+  const QString caption = QString::fromStdString(form_.Caption);
+  if (windowTitle() != caption) setWindowTitle(caption);
+  const QSize size(std::max(1, form_.Width()), std::max(1, form_.Height()));
+  if (minimumSize() != size || maximumSize() != size) setFixedSize(size);
+  for (const auto& view : views_) view->Sync();
+}
+
+void FormView::Deliver(const std::function<void()>& action) {
+  if (finished_) return;
+  action();
+  // The handler may have changed any control, or opened a box after which the form was
+  // activated again: show all of it.
+  SyncAll();
+  if (form_.ModalResult != mrNone) Finish(form_.ModalResult);
+}
+
+void FormView::Finish(int result) {
+  if (finished_) return;
+  finished_ = true;
+  done(result);
+}
+
+Button* FormView::CancelButton() const {
+  for (const auto& control : form_.Controls())
+    if (control->Kind == ControlKind::Button) {
+      auto* b = static_cast<Button*>(control.get());
+      if (b->Cancel && b->Visible && b->Enabled) return b;
+    }
+  return nullptr;
+}
+
+bool FormView::event(QEvent* e) {
+  // Becoming active again is no model event (the platform runs the activation handler),
+  // but the model may have changed meanwhile; showing it costs little.
+  if (e->type() == QEvent::WindowActivate && !finished_) SyncAll();
+  return QDialog::event(e);
+}
+
+void FormView::keyPressEvent(QKeyEvent* e) {
+  if (e->matches(QKeySequence::Cancel) && !finished_) {
+    if (Button* cancel = CancelButton()) {
+      Deliver([cancel] { ui::Click(*cancel); });
+      return;
+    }
+  }
+  QDialog::keyPressEvent(e);
+}
+
+void FormView::reject() {
+  if (!finished_ && form_.ModalResult == mrNone) form_.ModalResult = mrCancel;
+  if (finished_)
+    QDialog::reject();
+  else
+    Finish(form_.ModalResult);
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* e) {
+  switch (e->type()) {
+    case QEvent::ShortcutOverride:
+      // Claiming the key keeps mnemonics (Alt+letter) from clicking buttons.
+      e->accept();
+      return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      const auto* key = static_cast<QKeyEvent*>(e);
+      const bool press = e->type() == QEvent::KeyPress;
+      // A held key repeats its press only; its release comes once, at the end.
+      if (!press && key->isAutoRepeat()) return true;
+      const int vk = VirtualKey(*key);
+      if (vk == 0) return true;  // no virtual-key code: nothing to tell the form
+      Deliver([this, press, vk] {
+        if (press && form_.OnKeyDown) form_.OnKeyDown(vk);
+        if (!press && form_.OnKeyUp) form_.OnKeyUp(vk);
+      });
+      return true;
+    }
+    default:
+      return QDialog::eventFilter(watched, e);
+  }
+}
+
+}  // namespace ui::qt

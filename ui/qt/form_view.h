@@ -1,0 +1,52 @@
+#pragma once
+// A modal dialog built from a form model: one real widget per control at the model's
+// position and size, kept in step with the model. What the user does goes to the model as
+// ui::TypeText / ui::Click would do it; after every such event the whole form is shown anew
+// and, once the model has a modal result, the dialog closes with it.
+//
+// Keys: a form with its own key handlers (OnKeyDown / OnKeyUp) gets every key press and
+// release of the dialog as a virtual-key code, and the widgets get none, so that a key the
+// player presses to bind it neither clicks the focused button nor closes the dialog.
+// Otherwise the widgets take the keys as usual: Enter presses the default button, Esc clicks
+// the model's Cancel button or, without one, closes the dialog with mrCancel.
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ui/form.h"
+#include "ui/qt/widgets/control_view.h"
+
+namespace ui::qt {
+
+class FormView : public QDialog, private EventSink {
+ public:
+  FormView(Form& form, QWidget* parent);
+  ~FormView() override;
+
+  // Shows the dialog modally, centred on the screen; returns the form's modal result
+  // (mrCancel when it was closed by its close box). Returns at once when the form already
+  // has a result.
+  int Run();
+
+  // Shows the model on every widget; runs no handler.
+  void SyncAll();
+
+ protected:
+  bool event(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void reject() override;  // Esc without a Cancel button, and the close box
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void Deliver(const std::function<void()>& action) override;
+  void Finish(int result);
+  Button* CancelButton() const;
+
+  Form& form_;
+  std::vector<std::unique_ptr<ControlView>> views_;
+  bool finished_ = false;
+};
+
+}  // namespace ui::qt
