@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #include "game/brixa_form.h"
 #include "ui/qt/playfield_painter.h"
@@ -135,14 +136,19 @@ void BM_CopyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyFrame)->Unit(benchmark::kMicrosecond);
 
-// The console output as usual, and each benchmark's time per iteration kept for the ratio.
+// The console output as usual, and each benchmark's CPU time per iteration kept for the
+// ratio: on a busy machine CPU time is the steadier of the two.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
+  explicit RecordingReporter(OutputOptions options) : ConsoleReporter(options) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-        perIteration[run.run_name.function_name] = run.GetAdjustedRealTime();
+    // With repetitions the mean comes after the single runs and replaces them.
+    for (const Run& run : runs) {
+      const bool single = run.run_type == Run::RT_Iteration && run.iterations > 0;
+      const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
+      if (single || mean) perIteration[run.run_name.function_name] = run.GetAdjustedCPUTime();
+    }
   }
   std::map<std::string, double> perIteration;
 };
@@ -157,14 +163,15 @@ int main(int argc, char** argv) {
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RecordingReporter reporter;
+  RecordingReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
+                                                   : benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
   const auto paint = reporter.perIteration.find("BM_PaintAllSprites");
   const auto copy = reporter.perIteration.find("BM_CopyFrame");
   if (paint != reporter.perIteration.end() && copy != reporter.perIteration.end() && copy->second > 0)
-    std::printf("frame with every sprite = %.1f x a plain frame copy (%.0f us vs %.0f us)\n",
+    std::printf("frame with every sprite = %.1f x a plain frame copy (CPU %.0f us vs %.0f us)\n",
                 paint->second / copy->second, paint->second, copy->second);
   return 0;
 }

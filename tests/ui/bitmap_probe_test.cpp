@@ -7,7 +7,7 @@
 #include <vector>
 #include <unistd.h>
 
-#include "ui/headless/bitmap_probe.h"
+#include "ui/bitmap_probe.h"
 
 namespace {
 
@@ -50,11 +50,11 @@ class BitmapProbe : public ::testing::Test {
 };
 
 TEST_F(BitmapProbe, AcceptsWholeBitmapsOfEitherRowOrder) {
-  auto size = ui::headless::ProbeBitmap(Write("a.bmp", Bitmap(412, 211)));
+  auto size = ui::ProbeBitmap(Write("a.bmp", Bitmap(412, 211)));
   ASSERT_TRUE(size);
   EXPECT_EQ(size->Width, 412);
   EXPECT_EQ(size->Height, 211);
-  size = ui::headless::ProbeBitmap(Write("top-down.bmp", Bitmap(3, -2)));
+  size = ui::ProbeBitmap(Write("top-down.bmp", Bitmap(3, -2)));
   ASSERT_TRUE(size);
   EXPECT_EQ(size->Height, 2);
 }
@@ -84,9 +84,9 @@ TEST_F(BitmapProbe, RejectsEverythingThatIsNotAWholeBitmap) {
                {"huge", huge},          {"zero width", zeroWidth},   {"bad depth", badDepth},
                {"offset", offsetBeyondEnd}, {"png", png},            {"garbage", garbage}};
   for (const auto& c : cases)
-    EXPECT_FALSE(ui::headless::ProbeBitmap(Write("x.bmp", c.bytes))) << c.name;
-  EXPECT_FALSE(ui::headless::ProbeBitmap((dir_ / "missing.bmp").string()));
-  EXPECT_FALSE(ui::headless::ProbeBitmap(dir_.string()));  // a folder
+    EXPECT_FALSE(ui::ProbeBitmap(Write("x.bmp", c.bytes))) << c.name;
+  EXPECT_FALSE(ui::ProbeBitmap((dir_ / "missing.bmp").string()));
+  EXPECT_FALSE(ui::ProbeBitmap(dir_.string()));  // a folder
 }
 
 }  // namespace

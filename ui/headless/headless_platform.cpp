@@ -1,7 +1,7 @@
 #include "ui/headless/headless_platform.h"
 
 #include "art/picture_table.h"
-#include "ui/headless/bitmap_probe.h"
+#include "ui/bitmap_probe.h"
 
 namespace ui::headless {
 

@@ -19,51 +19,12 @@
 
 #include "art/painters/painter.h"
 #include "art/picture_table.h"
+#include "ui/bitmap_probe.h"
 #include "ui/qt/form_view.h"
 #include "ui/qt/pixels.h"
 
 namespace ui::qt {
 namespace {
-
-std::uint32_t U32(const char* p) {
-  const auto* b = reinterpret_cast<const unsigned char*>(p);
-  return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
-         std::uint32_t(b[3]) << 24;
-}
-std::uint16_t U16(const char* p) {
-  const auto* b = reinterpret_cast<const unsigned char*>(p);
-  return std::uint16_t(b[0] | b[1] << 8);
-}
-
-// Qt's bitmap decoder fills the rows a truncated file lacks with whatever memory held, and
-// the headless backend refuses such files; so a bitmap whose uncompressed rows are not all
-// there is refused here as well. Other formats (and compressed bitmaps) are left to their
-// decoders, which fail on missing data.
-bool BitmapRowsPresent(QFile& file) {
-  const QByteArray head = file.peek(54);
-  if (head.size() < 2 || head[0] != 'B' || head[1] != 'M') return true;  // not a bitmap
-  if (head.size() < 26) return false;
-  const std::uint32_t dibSize = U32(head.data() + 14);
-  std::int64_t width = 0, height = 0;
-  int bpp = 0;
-  if (dibSize == 12) {  // the old OS/2 header
-    width = U16(head.data() + 18);
-    height = U16(head.data() + 20);
-    bpp = U16(head.data() + 24);
-  } else {
-    if (dibSize < 40 || head.size() < 54) return false;
-    width = static_cast<std::int32_t>(U32(head.data() + 18));
-    height = static_cast<std::int32_t>(U32(head.data() + 22));
-    bpp = U16(head.data() + 28);
-    const std::uint32_t compression = U32(head.data() + 30);
-    if (compression != 0 && compression != 3) return true;
-  }
-  if (height < 0) height = -height;  // rows stored top-down
-  if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return false;
-  const std::int64_t offset = U32(head.data() + 10);
-  const std::int64_t row = ((width * bpp + 31) / 32) * 4;
-  return offset >= 14 + std::int64_t(dibSize) && file.size() - offset >= row * height;
-}
 
 int MessageResult(QMessageBox::StandardButton b, Buttons buttons) {
   switch (b) {
@@ -157,7 +118,9 @@ std::optional<Picture> QtPlatform::LoadPicture(const std::string& path) {
   if (!info.isFile() || info.size() <= 0) return std::nullopt;
   QFile file(name);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  if (!BitmapRowsPresent(file)) return std::nullopt;
+  // Qt's bitmap decoder fills the rows a truncated file lacks with whatever memory held:
+  // a bitmap is loaded only when its header and length agree.
+  if (LooksLikeBitmap(path) && !ProbeBitmap(path)) return std::nullopt;
 
   QImageReader reader(&file);
   reader.setAllocationLimit(kPictureAllocationLimitMb);

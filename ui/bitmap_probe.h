@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace ui::headless {
+namespace ui {
 
 struct BitmapSize {
   int Width = 0;
@@ -16,4 +16,8 @@ struct BitmapSize {
 // 16384 pixels on a side) bitmap.
 std::optional<BitmapSize> ProbeBitmap(const std::string& path);
 
-}  // namespace ui::headless
+// The file starts like a bitmap ("BM"): then it must pass ProbeBitmap to be loaded, because
+// a decoder may fill the rows a truncated file lacks with whatever memory held.
+bool LooksLikeBitmap(const std::string& path);
+
+}  // namespace ui

@@ -1,4 +1,4 @@
-#include "ui/headless/bitmap_probe.h"
+#include "ui/bitmap_probe.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include <system_error>
 #include <filesystem>
 
-namespace ui::headless {
+namespace ui {
 namespace {
 
 std::uint32_t U32(const unsigned char* p) {
@@ -62,4 +62,10 @@ std::optional<BitmapSize> ProbeBitmap(const std::string& path) {
   return BitmapSize{int(width), int(height)};
 }
 
-}  // namespace ui::headless
+bool LooksLikeBitmap(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  char magic[2] = {};
+  return in.read(magic, 2) && magic[0] == 'B' && magic[1] == 'M';
+}
+
+}  // namespace ui

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Screenshots of Brixa on a virtual 1024 x 768 screen: the start menu with a name and a
+# level typed in (menu.png), and the game window after "Spielen" (game-window.png).
+#
+#   tools/screenshot.sh OUTPUT_DIR [BUILD_DIR]
+#
+# BUILD_DIR is where Brixa was built (default: build/ beside this folder, the default
+# preset). The program is copied into a fresh temporary folder first, because it keeps its
+# save file beside itself: every run starts without profiles and leaves the build alone.
+# Needs xvfb-run, xdotool and ImageMagick's import.
+set -euo pipefail
+
+if [[ $# -lt 1 || $# -gt 2 ]]; then
+  echo "usage: $0 OUTPUT_DIR [BUILD_DIR]" >&2
+  exit 2
+fi
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+out="$(mkdir -p "$1" && cd "$1" && pwd)"
+build="${2:-$repo/build}"
+if [[ ! -x "$build/app/Brixa" ]]; then
+  echo "$0: no Brixa program in $build/app (build the target Brixa first)" >&2
+  exit 1
+fi
+for tool in xvfb-run xdotool import; do
+  command -v "$tool" >/dev/null || { echo "$0: $tool is missing" >&2; exit 1; }
+done
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cp "$build/app/Brixa" "$work/Brixa"
+
+# Everything below runs inside the virtual X server.
+cat >"$work/session.sh" <<'SESSION'
+#!/usr/bin/env bash
+set -euo pipefail
+work="$1"
+out="$2"
+export QT_QPA_PLATFORM=xcb
+
+"$work/Brixa" >"$work/brixa.log" 2>&1 &
+brixa=$!
+trap 'kill "$brixa" 2>/dev/null || true' EXIT
+
+# A visible window of the program whose title contains $1 (waits up to 20 s).
+find_window() {
+  local id=""
+  for _ in $(seq 1 100); do
+    id="$(xdotool search --onlyvisible --pid "$brixa" --name "$1" 2>/dev/null | head -n 1 || true)"
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    kill -0 "$brixa" 2>/dev/null || { echo "Brixa ended early:" >&2; cat "$work/brixa.log" >&2; return 1; }
+    sleep 0.2
+  done
+  echo "no window '$1' appeared" >&2
+  return 1
+}
+
+# A click at a point of a window's client area (the menu's control positions).
+click_in() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.3
+}
+
+menu="$(find_window 'Menü')"
+sleep 0.5
+# The name box (88,32 in the menu, 121 x 21), then the level box (88,72, 73 x 21), which is
+# usable only once a name is typed.
+click_in "$menu" 140 42
+xdotool type --delay 80 "Kim"
+sleep 0.3
+click_in "$menu" 110 82
+xdotool type --delay 80 "1"
+sleep 0.5
+import -window root "$out/menu.png"
+
+# Enter presses the menu's default button, "&Spielen".
+xdotool key --delay 80 Return
+game="$(find_window '^Brixa$')"
+sleep 1.5
+# The pointer is hidden over the game; moving it there shows that no arrow is drawn.
+xdotool mousemove --window "$game" 500 400
+sleep 0.5
+import -window root "$out/game-window.png"
+SESSION
+chmod +x "$work/session.sh"
+
+xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh" "$work" "$out"
+echo "wrote $out/menu.png and $out/game-window.png"
