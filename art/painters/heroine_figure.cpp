@@ -20,22 +20,9 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "art/painters/heroine_kit.h"
+
 namespace art::heroine {
-
-// From heroine_kit.cpp.
-void AddPart(QImage& canvas, const QTransform& place, const std::function<void(QPainter&)>& paint,
-             QRgb rim, int rimWidth);
-void AddShade(QImage& canvas, const QTransform& place, const std::function<void(QPainter&)>& paint);
-void EraseUnder(QImage& canvas, const QImage& cover, QPoint coverAt);
-QImage NewCanvas(int width, int height);
-
-// From heroine_items.cpp.
-QPointF WeaponMuzzle(int weapon);
-QPointF WeaponGrip(int weapon);
-QPointF WeaponForeGrip(int weapon);
-void DrawWeapon(QImage& canvas, int weapon, const QTransform& place, int rimWidth);
-
-bool PaintFigurePicture(std::string_view name, QImage& canvas);
 
 namespace {
 

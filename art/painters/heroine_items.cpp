@@ -14,23 +14,9 @@
 #include <functional>
 #include <string_view>
 
+#include "art/painters/heroine_kit.h"
+
 namespace art::heroine {
-
-// From heroine_kit.cpp.
-void AddPart(QImage& canvas, const QTransform& place, const std::function<void(QPainter&)>& paint,
-             QRgb rim, int rimWidth);
-void AddShade(QImage& canvas, const QTransform& place, const std::function<void(QPainter&)>& paint);
-
-// --- what heroine_figure.cpp uses -------------------------------------------------------------
-// Weapons are numbered like the selected item: 1 pistol, 2 silenced uzi, 3 rifle,
-// 4 flamethrower, 5 rocket launcher.
-QRectF WeaponBounds(int weapon);
-QPointF WeaponMuzzle(int weapon);    // the middle of the opening the shot leaves from
-QPointF WeaponGrip(int weapon);      // where the trigger hand holds it
-QPointF WeaponForeGrip(int weapon);  // where a supporting hand holds it
-void DrawWeapon(QImage& canvas, int weapon, const QTransform& place, int rimWidth);
-
-bool PaintItemPicture(std::string_view name, QImage& canvas);
 
 namespace {
 

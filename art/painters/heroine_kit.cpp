@@ -12,32 +12,10 @@
 #include <functional>
 #include <string_view>
 
+#include "art/painters/heroine_kit.h"
 #include "art/painters/painter.h"
 
 namespace art::heroine {
-
-// --- the kit, used by heroine_figure.cpp and heroine_items.cpp -----------------------------------
-
-// Paints one part: `paint` draws it (filled shapes, no pen needed) in the coordinates that
-// `place` maps onto the canvas. The part's edge is hardened, `rimWidth` rings of `rim` are laid
-// around it (0: none), and the result covers whatever the canvas shows there.
-void AddPart(QImage& canvas, const QTransform& place, const std::function<void(QPainter&)>& paint,
-             QRgb rim, int rimWidth);
-
-// Paints shading or details, blended smooth, onto the pixels the canvas already covers.
-void AddShade(QImage& canvas, const QTransform& place, const std::function<void(QPainter&)>& paint);
-
-// Makes the canvas see-through wherever `cover`, laid with its top-left corner at `coverAt`
-// in canvas pixels, is not see-through (the thing carried passes behind her).
-void EraseUnder(QImage& canvas, const QImage& cover, QPoint coverAt);
-
-// A fresh, fully transparent canvas.
-QImage NewCanvas(int width, int height);
-
-// --- the two painters of the other files ---------------------------------------------------------
-
-bool PaintFigurePicture(std::string_view name, QImage& canvas);  // heroine_figure.cpp
-bool PaintItemPicture(std::string_view name, QImage& canvas);    // heroine_items.cpp
 
 namespace {
 
