@@ -1,0 +1,394 @@
+// Brixa in her real window: the game started as the program starts it (save file, start
+// menu, FormCreate), the painted GameWindow shown, keys sent to the window as Qt key events,
+// and the window's own tick timer fired once per step. No sleeps: the test never spins the
+// event loop, so the QTimer only ticks when a step fires it.
+//
+// walkThroughTheFirstScreen: level 1 from the start to just before the fire.
+// posesWithThreeWeapons: standing, ducking and looking up with the pistol, the uzi and the
+// rocket launcher, each checked in the model and in the painted frame. With
+// BRIXA_SCREENSHOT_DIR set it also writes the nine cells as one picture, poses.png, there:
+//
+//   BRIXA_SCREENSHOT_DIR=docs QT_QPA_PLATFORM=offscreen build/tests/qt_game/qt_walk_tests posesWithThreeWeapons
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/brixa_form.h"
+#include "game/overlay_table.h"
+#include "savefile/save_data.h"
+#include "savefile/save_file.h"
+#include "ui/controls.h"
+#include "ui/qt/game_window.h"
+#include "ui/qt/pixels.h"
+#include "ui/qt/qt_platform.h"
+
+namespace {
+
+// The Qt platform with its pictures and screen, but a start menu that a script fills in and
+// message boxes that are noted instead of shown (a box would wait for a person).
+class ScriptedQtPlatform : public ui::qt::QtPlatform {
+ public:
+  std::string MenuName, MenuLevel;
+  QStringList Boxes;    // "caption|text" of every message box
+  QStringList Dialogs;  // class of every other modal window
+
+ protected:
+  int DoMessageBox(const std::string& caption, const std::string& text, ui::Buttons buttons) override {
+    Boxes << QString::fromStdString(caption + "|" + text);
+    return buttons == ui::Buttons::Ok ? ui::mrOk : ui::mrCancel;
+  }
+  int DoShowModal(ui::Form& form) override {
+    if (form.ClassName() != "TFormBrixaMenu") {
+      Dialogs << QString::fromStdString(form.ClassName());
+      return ui::mrCancel;
+    }
+    // What a player does: type the name (the level box follows it), type the level, Spielen.
+    if (auto* name = dynamic_cast<ui::ComboBox*>(form.Find("ComboBoxName"))) ui::TypeText(*name, MenuName);
+    if (auto* level = dynamic_cast<ui::ComboBox*>(form.Find("ComboBoxLevel"))) level->Caption = MenuLevel;
+    if (auto* play = dynamic_cast<ui::Button*>(form.Find("ButtonSpielen"))) ui::Click(*play);
+    return form.ModalResult;
+  }
+};
+
+// The game as the program runs it, with the profile Kim (level 1 reached, normal, the alien
+// as end boss, default keys, fastest speed) in a save file of its own.
+struct Game {
+  QTemporaryDir Dir;
+  ScriptedQtPlatform Platform;
+  std::unique_ptr<game::TFormBrixa> Form;
+  std::unique_ptr<ui::qt::GameWindow> Window;
+
+  bool Start(int level) {
+    if (!Dir.isValid()) return false;
+    const std::filesystem::path save = QDir(Dir.path()).filePath("Brixa.dat").toStdString();
+    savefile::TSaveData data = savefile::DefaultSaveData();
+    data.Version = 100;
+    savefile::TPlayerSlot& kim = data.Slot(1);
+    kim.Name = "Kim";
+    kim.MaxLevel = 1;
+    kim.Difficulty = 2;
+    kim.BossChoice = 1;
+    data.KeyBindings = savefile::DefaultKeyBindings;
+    data.Speed = 3;
+    if (!savefile::WriteSaveFile(save, data)) return false;
+
+    Platform.MenuName = "Kim";
+    Platform.MenuLevel = std::to_string(level);
+    Form = std::make_unique<game::TFormBrixa>(Platform, save);
+    Form->FormCreate();
+    if (Form->Closed()) return false;
+
+    // As the program does it, without waiting for the window system: waiting would run
+    // the event loop and let the real timer tick on its own.
+    Window = std::make_unique<ui::qt::GameWindow>(*Form, Form->Timer);
+    Platform.SetMainWindow(Window.get());
+    Window->show();
+    return Window->isVisible();
+  }
+
+  // One timeout of the window's tick timer, delivered as the event loop would deliver it.
+  bool Tick() {
+    auto& timer = const_cast<QTimer&>(Window->TickTimer());
+    if (!timer.isActive()) return false;
+    QTimerEvent due(timer.timerId());
+    QCoreApplication::sendEvent(&timer, &due);
+    return true;
+  }
+
+  void Press(Qt::Key key) { QTest::keyPress(Window.get(), key); }
+  void Release(Qt::Key key) { QTest::keyRelease(Window.get(), key); }
+
+  ui::Sprite& Brixa() const { return *Form->ImageBrixa; }
+  // Her place in the level, whatever the view.
+  int LevelX() const { return Brixa().Left + Form->HorzScrollBar().Position; }
+  int LevelY() const { return Brixa().Top + Form->VertScrollBar().Position; }
+
+  QImage Frame() const { return Window->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+  QStringList VisibleOverlays() const {
+    QStringList names;
+    for (const game::OverlayRow& row : game::OverlayRows())
+      if (Form->Spr(row.Overlay).Visible) names << row.Overlay;
+    return names;
+  }
+};
+
+// Share of a sprite's opaque picture pixels that the frame shows unchanged at the sprite's
+// place (pixels inside `skip` and outside the frame left out). 1 means the sprite is painted
+// exactly where the model has it; a sprite that is not painted there scores near 0.
+double PaintedShare(const QImage& frame, const ui::Sprite& sprite, const QRect& skip = {}) {
+  const QPixmap* pixmap = ui::qt::PixmapFor(sprite.GetPicture(), sprite.Transparent);
+  if (!pixmap) return 0;
+  const QImage picture = pixmap->toImage().convertToFormat(QImage::Format_ARGB32);
+  int counted = 0, same = 0;
+  for (int y = 0; y < picture.height() && y < sprite.Height; ++y) {
+    for (int x = 0; x < picture.width() && x < sprite.Width; ++x) {
+      const QRgb want = picture.pixel(x, y);
+      const QPoint at(sprite.Left + x, sprite.Top + y);
+      if (qAlpha(want) != 255 || !frame.rect().contains(at) || skip.contains(at)) continue;
+      ++counted;
+      if (frame.pixel(at) == want) ++same;
+    }
+  }
+  return counted == 0 ? 0 : double(same) / counted;
+}
+
+QRect RectOf(const ui::Control& c) { return {c.Left, c.Top, c.Width, c.Height}; }
+
+}  // namespace
+
+class WalkTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Level 1 from the start: over block 22 with a jump, under block 23 ducking (the block
+  // hangs 96 pixels above the floor: too high to jump onto from the floor, too low to walk
+  // under upright), the pistol picked up on the way, and on until the view has scrolled,
+  // stopping on the last floor block before the fire at x 840.
+  void walkThroughTheFirstScreen() {
+    Game g;
+    QVERIFY(g.Start(1));
+    game::TFormBrixa& f = *g.Form;
+    QCOMPARE(int(f.CurrentPlayer), 1);
+    QCOMPARE(int(f.CurrentLevel), 1);
+    QCOMPARE(f.Timer.Interval(), 50);  // speed 3
+    QVERIFY(g.Window->TickTimer().isActive());
+    QCOMPARE(g.Window->TickTimer().interval(), 50);
+    QCOMPARE(f.Energy, 200);  // normal difficulty
+    QCOMPARE(f.AmmoPistol, 0);
+    QCOMPARE(g.LevelX(), 68);
+    QCOMPARE(g.LevelY(), 406);
+    const ui::Sprite& pistol = f.Spr("Pistole1");
+    QVERIFY(pistol.Visible);
+    QCOMPARE(pistol.Left + f.HorzScrollBar().Position, 592);
+    QCOMPARE(pistol.Top + f.VertScrollBar().Position, 440);
+    QCOMPARE(PaintedShare(g.Frame(), pistol), 1.0);
+
+    const ui::ScreenSize screen = g.Platform.Screen();
+    const int thirdW = screen.Width / 3, thirdH = screen.Height / 3;
+    QVERIFY2(2 * screen.Width / 3 < 700, "the view must scroll before she reaches x 700");
+    bool scrolledRight = false;
+    // Ticks with the checks that hold on every tick of this walk: she never loses energy,
+    // no box or dialog opens, and once the view moves it keeps her in its middle third.
+    auto ticks = [&](int n) {
+      for (int i = 0; i < n; ++i) {
+        QVERIFY(g.Tick());
+        QCOMPARE(f.Energy, 200);
+        QCOMPARE(f.BrixaEnergiebalken->Width, 200);
+        QCOMPARE(g.Platform.Boxes, QStringList());
+        QCOMPARE(g.Platform.Dialogs, QStringList());
+        QVERIFY(!f.Closed());
+        QCOMPARE(int(f.CurrentLevel), 1);
+        if (f.HorzScrollBar().Position > 0) {
+          scrolledRight = true;
+          QVERIFY2(g.Brixa().Left >= thirdW && g.Brixa().Left <= 2 * screen.Width / 3,
+                   qPrintable(QString("Left %1 outside the middle third").arg(g.Brixa().Left)));
+        }
+        if (f.VertScrollBar().Position > 0)
+          QVERIFY2(g.Brixa().Top >= thirdH && g.Brixa().Top <= 2 * thirdH,
+                   qPrintable(QString("Top %1 outside the middle third").arg(g.Brixa().Top)));
+      }
+    };
+
+    // Four steps of 20 to the right; gravity sets her on the floor (top 550 - 1 - 141).
+    g.Press(Qt::Key_Right);
+    ticks(4);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(g.LevelX(), 148);
+    QCOMPARE(g.LevelY(), 408);
+
+    // Jump: she rises against block 22 (stopping a pixel before it), walks on once her feet
+    // are above it, and comes down on the floor behind it. Tapping Alt is enough: the jump
+    // runs its twelve ticks by itself.
+    g.Press(Qt::Key_Alt);
+    ticks(2);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(f.JumpTick > 0);
+    QCOMPARE(g.LevelX(), 161);
+    g.Release(Qt::Key_Alt);
+    QVERIFY(!f.JumpHeld);
+    ticks(12);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(f.JumpTick, 0);
+    QCOMPARE(g.LevelX(), 361);
+    QCOMPARE(g.LevelY(), 408);
+
+    // Duck and walk on under block 23 and over the pistol.
+    g.Press(Qt::Key_Down);
+    QVERIFY(f.Ducking);
+    QCOMPARE(g.Brixa().GetPicture().Source, std::string("BrixaRunterRechts"));
+    QCOMPARE(g.LevelY(), 469);
+    ticks(8);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(g.LevelX(), 521);  // right under block 23 (520..560)
+    QCOMPARE(g.LevelY(), 469);
+    QCOMPARE(f.AmmoPistol, 0);
+    ticks(4);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(g.LevelX(), 601);
+    QCOMPARE(f.AmmoPistol, 120);
+    QVERIFY(!pistol.Visible);
+    QCOMPARE(int(f.SelectedItem), 0);  // picking up does not select
+
+    // Up again behind the block: she stands at once, the floor under her feet.
+    g.Release(Qt::Key_Down);
+    QVERIFY(!f.Ducking);
+    QCOMPARE(g.Brixa().GetPicture().Source, std::string("BrixaRechts"));
+    QCOMPARE(g.LevelY(), 408);
+
+    ticks(6);
+    if (QTest::currentTestFailed()) return;
+    g.Release(Qt::Key_Right);
+    QVERIFY(!f.WalkingRight);
+    QCOMPARE(g.LevelX(), 721);
+    QCOMPARE(g.LevelY(), 408);
+
+    // Standing still: nothing pulls her on into the fire tiles, which start at x 840.
+    ticks(10);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(g.LevelX(), 721);
+    QCOMPARE(g.LevelY(), 408);
+    QVERIFY(g.LevelX() + g.Brixa().Width < 840);
+    QVERIFY(f.DeadlyTiles[1]->Visible);
+    QCOMPARE(f.DeadlyTiles[1]->Left + f.HorzScrollBar().Position, 840);
+
+    // The view followed her: she walked out of the middle third to the right, so it holds
+    // her at its right edge.
+    QVERIFY(scrolledRight);
+    QCOMPARE(g.Brixa().Left, 2 * screen.Width / 3);
+    QCOMPARE(f.HorzScrollBar().Position, 721 - 2 * screen.Width / 3);
+
+    // The window paints her where the model has her, and the pistol no longer.
+    const QImage frame = g.Frame();
+    QCOMPARE(PaintedShare(frame, g.Brixa(), RectOf(f.Spr("ArmRechts"))), 1.0);
+    QVERIFY(f.Spr("ArmRechts").Visible);
+    QVERIFY(PaintedShare(frame, pistol) < 0.5);
+  }
+
+  void posesWithThreeWeapons() {
+    Game g;
+    QVERIFY(g.Start(1));
+    game::TFormBrixa& f = *g.Form;
+    f.AmmoPistol = 120;
+    f.AmmoUzi = 100;
+    f.AmmoRockets = 70;
+    QVERIFY(g.Tick());  // down onto the floor
+    const int feet = g.Brixa().Top + g.Brixa().Height;
+    const int left = g.Brixa().Left;
+
+    // The frame around her, the same for every pose: room for the longest weapon on the
+    // right and the tallest one above her head, and a strip of the floor below; it ends
+    // short of block 22.
+    const QRect cell(left - 45, feet - 225, 170, 250);
+
+    struct Weapon {
+      const char* Name;
+      game::byte Item;
+      const char* Hud;  // the item picture in the top right corner
+      const char* Count;
+      const char* Standing;
+      const char* Ducking;
+      const char* LookingUp;
+    };
+    // In the order Shift selects them: the rifle and the flamethrower have no ammunition.
+    const Weapon weapons[] = {
+        {"pistol", game::kPistol, "Pistole", "120", "PistoleRechts", "SitzPistoleRechts", "ObenPistoleRechts"},
+        {"uzi", game::kUzi, "GUzi", "100", "GUziRechts", "UntenArmGUziRechts", "GUziObenRechts"},
+        {"rocket launcher", game::kRocketLauncher, "Raketenwerfer", "70", "RaketenwerferRechts",
+         "SitzRaketenwerferRechts", "RaketenwerferObenRechts"},
+    };
+    QList<QList<QImage>> cells;
+
+    for (const Weapon& w : weapons) {
+      g.Press(Qt::Key_Shift);
+      g.Release(Qt::Key_Shift);
+      QCOMPARE(int(f.SelectedItem), int(w.Item));
+      QCOMPARE(f.GewahlteWaffe->GetPicture().Source, std::string(w.Hud));
+      QCOMPARE(f.SchussAnzahl->Caption, std::string(w.Count));
+      QList<QImage> row;
+
+      // One pose: the body picture, the one overlay, her feet on the floor, and both
+      // painted at their places (each where the other does not cover it).
+      auto check = [&](const char* body, const char* overlay) {
+        QVERIFY(g.Tick());  // gravity settles her
+        QCOMPARE(g.Brixa().GetPicture().Source, std::string(body));
+        QCOMPARE(g.VisibleOverlays(), QStringList{overlay});
+        QCOMPARE(g.Brixa().Top + g.Brixa().Height, feet);
+        QCOMPARE(g.Brixa().Left, left);
+        const ui::Sprite& o = f.Spr(overlay);
+        QVERIFY2(cell.contains(RectOf(o)) && cell.contains(RectOf(g.Brixa())), overlay);
+        const QImage frame = g.Frame();
+        QCOMPARE(PaintedShare(frame, g.Brixa(), RectOf(o)), 1.0);
+        QCOMPARE(PaintedShare(frame, o, RectOf(g.Brixa())), 1.0);
+        row << frame.copy(cell);
+      };
+
+      check("BrixaRechts", w.Standing);
+      if (QTest::currentTestFailed()) return;
+      g.Press(Qt::Key_Down);
+      check("BrixaRunterRechts", w.Ducking);
+      if (QTest::currentTestFailed()) return;
+      g.Release(Qt::Key_Down);
+      g.Press(Qt::Key_Up);
+      check("BrixaHochRechts", w.LookingUp);
+      if (QTest::currentTestFailed()) return;
+      g.Release(Qt::Key_Up);
+      QVERIFY(g.Tick());
+      QCOMPARE(g.Brixa().GetPicture().Source, std::string("BrixaRechts"));
+      QCOMPARE(g.Brixa().Top + g.Brixa().Height, feet);
+      cells << row;
+    }
+    QCOMPARE(f.Energy, 200);
+    QCOMPARE(g.Platform.Boxes, QStringList());
+
+    const QString dir = qEnvironmentVariable("BRIXA_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    const QString path = QDir(dir).filePath("poses.png");
+    QVERIFY2(ComposeGrid(cells, {"standing", "ducking", "looking up"},
+                         {"pistol", "uzi", "rocket launcher"}).save(path),
+             qPrintable(path));
+    qInfo("wrote %s", qPrintable(path));
+  }
+
+ private:
+  // The cells in a grid, each column headed by its pose and each row by its weapon.
+  static QImage ComposeGrid(const QList<QList<QImage>>& cells, const QStringList& columns,
+                            const QStringList& rows) {
+    const QSize size = cells.front().front().size();
+    const int gap = 6, head = 24, side = 150;
+    QImage grid(side + columns.size() * (size.width() + gap) + gap,
+                head + rows.size() * (size.height() + gap) + gap, QImage::Format_RGB32);
+    grid.fill(QColor(32, 32, 32));
+    QPainter p(&grid);
+    QFont font = p.font();
+    font.setPixelSize(14);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    for (int c = 0; c < columns.size(); ++c)
+      p.drawText(QRect(side + gap + c * (size.width() + gap), 0, size.width(), head), Qt::AlignCenter,
+                 columns[c]);
+    for (int r = 0; r < rows.size(); ++r) {
+      const int y = head + r * (size.height() + gap);
+      p.drawText(QRect(gap, y, side - gap, size.height()), Qt::AlignVCenter | Qt::AlignLeft, rows[r]);
+      for (int c = 0; c < columns.size(); ++c)
+        p.drawImage(side + gap + c * (size.width() + gap), y, cells[r][c]);
+    }
+    return grid;
+  }
+};
+
+QTEST_MAIN(WalkTest)
+#include "walk_test.moc"

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Screenshots of levels of Brixa on a virtual 1024 x 768 screen, one picture per level,
+# level-N.png, each taken a moment after "Spielen" in the start menu. The docs pictures:
+#
+#   tools/level_screenshots.sh docs build 0 1 5 10
+#
+#   tools/level_screenshots.sh OUTPUT_DIR [BUILD_DIR [LEVEL...]]
+#
+# BUILD_DIR is where Brixa was built (default: build/ beside this folder); the levels
+# default to 0 1 5 10. The program is copied into a fresh temporary folder with a save file
+# of its own, holding the profile "Kim" that may play every level (normal difficulty, the
+# alien as end boss, default keys, fastest speed). Needs xvfb-run, xdotool, ImageMagick's
+# import and python3.
+set -euo pipefail
+
+if [[ $# -lt 1 ]]; then
+  echo "usage: $0 OUTPUT_DIR [BUILD_DIR [LEVEL...]]" >&2
+  exit 2
+fi
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+out="$(mkdir -p "$1" && cd "$1" && pwd)"
+build="${2:-$repo/build}"
+shift $(( $# >= 2 ? 2 : 1 ))
+levels=("$@")
+[[ ${#levels[@]} -gt 0 ]] || levels=(0 1 5 10)
+for level in "${levels[@]}"; do
+  [[ "$level" =~ ^([0-9]|10)$ ]] || { echo "$0: no level $level (0..10)" >&2; exit 2; }
+done
+if [[ ! -x "$build/app/Brixa" ]]; then
+  echo "$0: no Brixa program in $build/app (build the target Brixa first)" >&2
+  exit 1
+fi
+for tool in xvfb-run xdotool import python3; do
+  command -v "$tool" >/dev/null || { echo "$0: $tool is missing" >&2; exit 1; }
+done
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cp "$build/app/Brixa" "$work/Brixa"
+
+# The save file: 1056 bytes, little-endian. Slot 1 at byte 4 (104 bytes per slot): the name
+# as a length byte and 20 characters, MaxLevel (int32) at +24, the end boss at +28,
+# Difficulty at +100; the speed at 1044 and the eight key codes from 1045.
+python3 - "$work/Brixa.dat" <<'PY'
+import struct, sys
+record = bytearray(1056)
+struct.pack_into("<H", record, 0, 100)           # version
+slot = 4
+name = b"Kim"
+record[slot] = len(name)
+record[slot + 1:slot + 1 + len(name)] = name
+struct.pack_into("<i", record, slot + 24, 10)    # may play every level
+record[slot + 28] = 1                            # end boss: the alien in its saucer
+record[slot + 100] = 2                           # normal difficulty
+record[1044] = 3                                 # fastest speed
+record[1045:1053] = bytes([38, 40, 37, 39, 17, 18, 16, 96])  # up down left right shoot jump change backwards
+with open(sys.argv[1], "wb") as f:
+    f.write(record)
+PY
+
+# Everything below runs inside the virtual X server.
+cat >"$work/session.sh" <<'SESSION'
+#!/usr/bin/env bash
+set -euo pipefail
+work="$1"
+out="$2"
+shift 2
+export QT_QPA_PLATFORM=xcb
+
+brixa=""
+trap 'if [[ -n "$brixa" ]]; then kill "$brixa" 2>/dev/null || true; fi' EXIT
+
+# A visible window of the running program whose title matches $1 (waits up to 20 s).
+find_window() {
+  local id=""
+  for _ in $(seq 1 100); do
+    id="$(xdotool search --onlyvisible --pid "$brixa" --name "$1" 2>/dev/null | head -n 1 || true)"
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    kill -0 "$brixa" 2>/dev/null || { echo "Brixa ended early:" >&2; cat "$work/brixa.log" >&2; return 1; }
+    sleep 0.2
+  done
+  echo "no window '$1' appeared" >&2
+  return 1
+}
+
+click_in() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.3
+}
+
+for level in "$@"; do
+  "$work/Brixa" >"$work/brixa.log" 2>&1 &
+  brixa=$!
+  menu="$(find_window 'Menü')"
+  sleep 0.5
+  # The name box (88,32 in the menu), then the level box (88,72); "0" is the training level.
+  click_in "$menu" 140 42
+  xdotool type --delay 60 "Kim"
+  sleep 0.3
+  click_in "$menu" 110 82
+  xdotool type --delay 60 "$level"
+  sleep 0.3
+  xdotool key --delay 60 Return  # the menu's default button, "&Spielen"
+  find_window '^Brixa$' >/dev/null
+  # A moment of play: she lands on her feet, the enemies start to move.
+  sleep 1
+  import -window root "$out/level-$level.png"
+  kill "$brixa"
+  wait "$brixa" 2>/dev/null || true
+  brixa=""
+  echo "wrote $out/level-$level.png"
+done
+SESSION
+chmod +x "$work/session.sh"
+
+xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh" "$work" "$out" "${levels[@]}"
