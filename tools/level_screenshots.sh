@@ -37,6 +37,7 @@ done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp "$build/app/Brixa" "$work/Brixa"
+cp "$repo/tools/xvfb_lib.sh" "$work/xvfb_lib.sh"
 
 # The save file: 1056 bytes, little-endian. Slot 1 at byte 4 (104 bytes per slot): the name
 # as a length byte and 20 characters, MaxLevel (int32) at +24, the end boss at +28,
@@ -70,23 +71,7 @@ export QT_QPA_PLATFORM=xcb
 brixa=""
 trap 'if [[ -n "$brixa" ]]; then kill "$brixa" 2>/dev/null || true; fi' EXIT
 
-# A visible window of the running program whose title matches $1 (waits up to 20 s).
-find_window() {
-  local id=""
-  for _ in $(seq 1 100); do
-    id="$(xdotool search --onlyvisible --pid "$brixa" --name "$1" 2>/dev/null | head -n 1 || true)"
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    kill -0 "$brixa" 2>/dev/null || { echo "Brixa ended early:" >&2; cat "$work/brixa.log" >&2; return 1; }
-    sleep 0.2
-  done
-  echo "no window '$1' appeared" >&2
-  return 1
-}
-
-click_in() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.3
-}
+source "$work/xvfb_lib.sh"
 
 for level in "$@"; do
   "$work/Brixa" >"$work/brixa.log" 2>&1 &

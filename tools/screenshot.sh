@@ -28,6 +28,7 @@ done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp "$build/app/Brixa" "$work/Brixa"
+cp "$repo/tools/xvfb_lib.sh" "$work/xvfb_lib.sh"
 
 # Everything below runs inside the virtual X server.
 cat >"$work/session.sh" <<'SESSION'
@@ -41,24 +42,7 @@ export QT_QPA_PLATFORM=xcb
 brixa=$!
 trap 'kill "$brixa" 2>/dev/null || true' EXIT
 
-# A visible window of the program whose title contains $1 (waits up to 20 s).
-find_window() {
-  local id=""
-  for _ in $(seq 1 100); do
-    id="$(xdotool search --onlyvisible --pid "$brixa" --name "$1" 2>/dev/null | head -n 1 || true)"
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    kill -0 "$brixa" 2>/dev/null || { echo "Brixa ended early:" >&2; cat "$work/brixa.log" >&2; return 1; }
-    sleep 0.2
-  done
-  echo "no window '$1' appeared" >&2
-  return 1
-}
-
-# A click at a point of a window's client area (the menu's control positions).
-click_in() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.3
-}
+source "$work/xvfb_lib.sh"
 
 menu="$(find_window 'Menü')"
 sleep 0.5
