@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
 
   form.FormCreate();
   if (form.Closed()) return 0;  // the menu was left and no tick will ever come
+  // KEY CONFIGURATION: the hidden key configuration window (TFormTastenKonfi) is made here,
+  // after the game form, once the dialogs exist.
 
   form.OnClosed = [] { QCoreApplication::quit(); };
   ui::qt::GameWindow window(form, form.Timer);
