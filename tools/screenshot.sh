@@ -60,6 +60,10 @@ import -window root "$out/menu.png"
 xdotool key --delay 80 Return
 game="$(find_window '^Brixa$')"
 sleep 1.5
+# The new profile is saved beside the program: 1056 bytes, starting with version 100.
+[[ "$(stat -c %s "$work/Brixa.dat")" == 1056 ]] || { echo "Brixa.dat is not 1056 bytes" >&2; exit 1; }
+[[ "$(head -c 2 "$work/Brixa.dat" | od -An -tu1 | tr -s ' ')" == " 100 0" ]] ||
+  { echo "Brixa.dat does not start with version 100" >&2; exit 1; }
 # The pointer is hidden over the game; moving it there shows that no arrow is drawn.
 xdotool mousemove --window "$game" 500 400
 sleep 0.5
