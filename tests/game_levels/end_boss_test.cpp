@@ -9,40 +9,17 @@
 #include <vector>
 
 #include "game_session.h"
+#include "support/bitmap_fixture.h"
 
 namespace game::testing {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using testsupport::Bytes;
 
-void Put16(Bytes& b, std::size_t at, std::uint32_t v) {
-  b[at] = std::uint8_t(v);
-  b[at + 1] = std::uint8_t(v >> 8);
-}
-void Put32(Bytes& b, std::size_t at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + i] = std::uint8_t(v >> (8 * i));
-}
-
-// A 24-bit Windows bitmap of w x h pixels; `pixelRows` rows of pixel data actually present.
 Bytes Bitmap(std::int32_t w, std::int32_t h, std::int64_t pixelRows) {
-  const std::int64_t row = ((std::int64_t(w) * 24 + 31) / 32) * 4;
-  Bytes b(54 + std::size_t(row * pixelRows), 0);
-  b[0] = 'B';
-  b[1] = 'M';
-  Put32(b, 2, std::uint32_t(b.size()));
-  Put32(b, 10, 54);
-  Put32(b, 14, 40);
-  Put32(b, 18, std::uint32_t(w));
-  Put32(b, 22, std::uint32_t(h));
-  Put16(b, 26, 1);
-  Put16(b, 28, 24);
-  return b;
+  return testsupport::BitmapBytes(w, h, pixelRows);
 }
-
-void WriteFile(const fs::path& p, const Bytes& bytes) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
+void WriteFile(const fs::path& p, const Bytes& bytes) { testsupport::WriteBytes(p, bytes); }
 
 TEST(EndBoss, DressFollowsTheProfilesChoice) {
   struct Case {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "player_fixture.h"
+#include "support/bitmap_fixture.h"
 
 namespace player_test {
 namespace {
@@ -177,20 +178,7 @@ TEST_F(BossDressTest, OnlyInTheBossLevel) {
 
 // A 3 x 2 pixel 24-bit Windows bitmap.
 void WriteBitmap(const std::filesystem::path& path) {
-  const int w = 3, h = 2, row = 12;
-  const int size = 54 + row * h;
-  unsigned char b[54 + 24] = {'B', 'M'};
-  auto put32 = [&](int at, int v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
-  };
-  put32(2, size);
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, w);
-  put32(22, h);
-  b[26] = 1;
-  b[28] = 24;
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b), size);
+  testsupport::WriteBytes(path, testsupport::BitmapBytes(3, 2));
 }
 
 TEST_F(BossDressTest, TheOwnPictureIsStretchedToTheSaucersSize) {

@@ -7,31 +7,16 @@
 #include <vector>
 #include <unistd.h>
 
+#include "support/bitmap_fixture.h"
 #include "ui/bitmap_probe.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
-}
+using testsupport::Put32;
 
-// A 24-bit uncompressed bitmap of w x h with all its pixel rows.
-std::vector<std::uint8_t> Bitmap(int w, int h) {
-  const std::uint32_t row = std::uint32_t((w * 24 + 31) / 32 * 4);
-  std::vector<std::uint8_t> b(54 + row * std::uint32_t(h < 0 ? -h : h), 0);
-  b[0] = 'B';
-  b[1] = 'M';
-  Put32(b, 2, std::uint32_t(b.size()));
-  Put32(b, 10, 54);
-  Put32(b, 14, 40);
-  Put32(b, 18, std::uint32_t(w));
-  Put32(b, 22, std::uint32_t(h));
-  b[26] = 1;
-  b[28] = 24;
-  return b;
-}
+std::vector<std::uint8_t> Bitmap(int w, int h) { return testsupport::BitmapBytes(w, h); }
 
 class BitmapProbe : public ::testing::Test {
  protected:
@@ -42,8 +27,7 @@ class BitmapProbe : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
   std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     const fs::path p = dir_ / name;
-    std::ofstream(p, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    testsupport::WriteBytes(p, bytes);
     return p.string();
   }
   fs::path dir_;
