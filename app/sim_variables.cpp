@@ -233,6 +233,13 @@ std::optional<std::string> GetVariable(TFormBrixa& f, const std::string& name) {
   if (name == "VertRange") return std::to_string(f.VertScrollBar().Range);
   if (name == "TimerInterval") return std::to_string(f.Timer.Interval());
   if (name == "Closed") return f.Closed() ? "1" : "0";
+  if (name == "RocketDirection") {
+    // The rocket in flight, as the rocket step picks it: 1 left, 2 right, 3 up, 0 none.
+    int r = 0;
+    for (int k = 1; k <= 3; ++k)
+      if (f.Rockets[std::size_t(k)]->Visible) r = k;
+    return std::to_string(r);
+  }
 
   const Path p = Split(name);
   if (!p.Ok || p.Index == 0) return std::nullopt;
@@ -270,6 +277,7 @@ std::string SetVariable(TFormBrixa& f, const std::string& name, const std::strin
     else if (p.Field == "Height") c->Height = int(*v);
     else if (p.Field == "Visible" && (*v == 0 || *v == 1)) c->Visible = *v == 1;
     else return "cannot set " + name;
+    f.BlocksMoved();  // the sprite may be a block
     return {};
   }
   if (auto it = EnemyArrays().find(p.Base);

@@ -1,10 +1,14 @@
-// How expensive is one tick of the game? Level 1 with the heroine falling (the gravity probe
-// then tests every block) and all four enemies on the field, measured beside a plain loop
-// that makes as many rectangle tests as the tick does. The ratio is printed at the end.
+// How expensive is one tick of the game? The heaviest ticks a player can make, each measured
+// beside a plain loop that tests every block of the same level once (the rectangle test
+// inlined in both), in the same run. A tick should cost no more than that one pass: its
+// probes ask only the blocks near the heroine.
+//
+//   level 6, walking right into the wall on the lower floor (every walking step is blocked)
+//   level 1, standing on block 125, late in the block list
+//   level 1, falling from high above the floor, all four enemies out
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -15,78 +19,113 @@
 
 namespace {
 
-// Rectangle tests of one such tick: the fall probe's first step tests all 126 blocks (and
-// is free), the 15 deadly tiles, the enemy slots (4), the goal (1) and the six pickups.
-constexpr int kRectTestsPerTick = 126 + 15 + 4 + 1 + 6;
-
 std::map<std::string, double> g_nsPerIteration;
 
-class FallingInLevel1 {
+// A started game in one level: a profile that reached every level, normal difficulty.
+class Level {
  public:
-  FallingInLevel1() : form_(platform_, std::filesystem::path("/nonexistent/Brixa.dat")) {
+  explicit Level(int level) : form_(platform_, std::filesystem::path("/nonexistent/Brixa.dat")) {
     platform_.ScreenDim = {1024, 768};
     auto& slot = form_.SaveData.Slot(1);
     slot.Name = "Kim";
-    slot.MaxLevel = 1;
+    slot.MaxLevel = 10;
     slot.Difficulty = 2;
     form_.SaveData.Speed = 3;
     form_.SaveData.KeyBindings = savefile::DefaultKeyBindings;
     form_.CurrentPlayer = 1;
-    form_.CurrentLevel = 1;
+    form_.CurrentLevel = static_cast<game::byte>(level);
     form_.GameStarted = true;
     form_.SetWidth(1024);
     form_.SetHeight(768);
     form_.BindPools();
-    form_.BuildLevel(1);
+    form_.BuildLevel(level);
     form_.Facing = 1;
     form_.ComposePlayerSprite();
   }
 
-  // One tick with the heroine high above the floor, left of the enemies and the tiles.
-  void Tick() {
-    form_.ImageBrixa->Left = 100;
-    form_.ImageBrixa->Top = 60;
-    form_.Energy = 200;
-    form_.TimerTimer();
+  game::TFormBrixa& F() { return form_; }
+
+  // Puts the heroine at a level position; the tick's view-following then scrolls as in play.
+  void PutHeroine(int levelX, int levelY) {
+    form_.ImageBrixa->Left = levelX - form_.HorzScrollBar().Position;
+    form_.ImageBrixa->Top = levelY - form_.VertScrollBar().Position;
   }
-  bool Falling() const { return form_.Falling; }
-  int VisibleEnemies() const {
-    int n = 0;
-    for (int i = 1; i <= 4; ++i) n += form_.Aliens[i]->Visible ? 1 : 0;
-    return n;
-  }
+  int LevelX(const ui::Control& c) { return c.Left + form_.HorzScrollBar().Position; }
+  int LevelY(const ui::Control& c) { return c.Top + form_.VertScrollBar().Position; }
 
  private:
   ui::headless::HeadlessPlatform platform_;
   game::TFormBrixa form_;
 };
 
-void BM_TickLevel1Falling(benchmark::State& state) {
-  FallingInLevel1 game;
-  for (auto _ : state) game.Tick();
-  if (!game.Falling() || game.VisibleEnemies() != 4) state.SkipWithError("not the intended tick");
-}
-BENCHMARK(BM_TickLevel1Falling);
-
-// The same number of rectangle tests, over rectangles spread like a level's blocks.
-void BM_PlainRectangleTests(benchmark::State& state) {
-  std::array<std::array<int, 4>, kRectTestsPerTick> boxes{};
-  for (int i = 0; i < kRectTestsPerTick; ++i) boxes[std::size_t(i)] = {i * 40 % 2880, 550 + i % 7 * 40, 40, 40};
-  int top = 60;
+// One pass over the level's blocks, each tested once against the heroine's rectangle.
+void PlainPass(benchmark::State& state, int level) {
+  Level game(level);
+  game::TFormBrixa& f = game.F();
+  const ui::Sprite& p = *f.ImageBrixa;
   for (auto _ : state) {
     int hits = 0;
-    for (const auto& b : boxes) hits += game::Overlaps(100, top + 20, 141, 38, b[0], b[1], b[2], b[3]);
+    for (int k = 1; k <= f.BlockCount; ++k) {
+      const ui::Sprite& b = *f.Blocks[static_cast<std::size_t>(k)];
+      hits += game::Overlaps(p.Left, p.Top + 20, p.Height, p.Width, b.Left, b.Top, 40, 40);
+    }
     benchmark::DoNotOptimize(hits);
-    benchmark::DoNotOptimize(top);
   }
 }
-BENCHMARK(BM_PlainRectangleTests);
+
+void BM_Level6BlockedWalk(benchmark::State& state) {
+  Level game(6);
+  game::TFormBrixa& f = game.F();
+  // On the lower floor (top 900), one pixel left of the wall that starts at 1520.
+  const int x = 1520 - 38 - 1, y = 900 - 141 - 1;
+  f.WalkingRight = true;
+  for (auto _ : state) {
+    game.PutHeroine(x, y);
+    f.Energy = 200;
+    f.TimerTimer();
+  }
+  if (game.LevelX(*f.ImageBrixa) != x || game.LevelY(*f.ImageBrixa) != y || f.Falling)
+    state.SkipWithError("not the intended tick");
+}
+BENCHMARK(BM_Level6BlockedWalk);
+void BM_Level6PlainPass(benchmark::State& state) { PlainPass(state, 6); }
+BENCHMARK(BM_Level6PlainPass);
+
+void BM_Level1StandingOnBlock125(benchmark::State& state) {
+  Level game(1);
+  game::TFormBrixa& f = game.F();
+  const ui::Sprite& block = *f.Blocks[125];
+  const int x = game.LevelX(block), y = game.LevelY(block) - 141 - 1;
+  for (auto _ : state) {
+    game.PutHeroine(x, y);
+    f.Energy = 200;
+    f.TimerTimer();
+  }
+  if (game.LevelY(*f.ImageBrixa) != y || f.Falling) state.SkipWithError("not the intended tick");
+}
+BENCHMARK(BM_Level1StandingOnBlock125);
+void BM_Level1PlainPass(benchmark::State& state) { PlainPass(state, 1); }
+BENCHMARK(BM_Level1PlainPass);
+
+void BM_Level1Falling(benchmark::State& state) {
+  Level game(1);
+  game::TFormBrixa& f = game.F();
+  for (auto _ : state) {
+    game.PutHeroine(100, 60);
+    f.Energy = 200;
+    f.TimerTimer();
+  }
+  int enemies = 0;
+  for (int i = 1; i <= 4; ++i) enemies += f.Aliens[static_cast<std::size_t>(i)]->Visible ? 1 : 0;
+  if (!f.Falling || enemies != 4) state.SkipWithError("not the intended tick");
+}
+BENCHMARK(BM_Level1Falling);
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+      if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !r.error_occurred)
         g_nsPerIteration[r.benchmark_name()] = r.GetAdjustedCPUTime();
     ConsoleReporter::ReportRuns(runs);
   }
@@ -98,11 +137,23 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double tick = g_nsPerIteration["BM_TickLevel1Falling"];
-  const double loop = g_nsPerIteration["BM_PlainRectangleTests"];
-  if (tick > 0 && loop > 0)
-    std::printf("one tick costs %.1f times a plain loop of %d rectangle tests\n", tick / loop,
-                kRectTestsPerTick);
+  const struct {
+    const char* What;
+    const char* Tick;
+    const char* Pass;
+  } pairs[] = {
+      {"level 6, blocked walk", "BM_Level6BlockedWalk", "BM_Level6PlainPass"},
+      {"level 1, on block 125", "BM_Level1StandingOnBlock125", "BM_Level1PlainPass"},
+      {"level 1, falling", "BM_Level1Falling", "BM_Level1PlainPass"},
+  };
+  double worst = 0;
+  for (const auto& pair : pairs) {
+    const double tick = g_nsPerIteration[pair.Tick], pass = g_nsPerIteration[pair.Pass];
+    if (tick <= 0 || pass <= 0) continue;
+    std::printf("%-24s one tick costs %.2f passes over the level's blocks\n", pair.What, tick / pass);
+    worst = std::max(worst, tick / pass);
+  }
+  std::printf("heaviest tick: %.2f passes over the blocks (goal: at most 1)\n", worst);
   benchmark::Shutdown();
   return 0;
 }

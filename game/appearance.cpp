@@ -18,37 +18,33 @@ void TFormBrixa::ComposePlayerSprite() {
   if (Ducking) pose = Pose::Crouching;
 
   // The body keeps Left and Top and takes the size of the new picture (AutoSize).
-  const char* body = nullptr;
-  switch (pose) {
-    case Pose::Standing: body = right ? "BrixaRechts" : "BrixaLinks"; break;
-    case Pose::LookingUp: body = right ? "BrixaHochRechts" : "BrixaHochLinks"; break;
-    case Pose::Crouching: body = right ? "BrixaRunterRechts" : "BrixaRunterLinks"; break;
-  }
-  ImageBrixa->SetPicture(Spr(body).GetPicture());
+  const std::size_t side = right ? 0 : 1;
+  ImageBrixa->SetPicture(bodyPictures_[static_cast<std::size_t>(pose) * 2 + side]->GetPicture());
 
   HideAllOverlays();
 
   const OverlayRow& row = FindOverlay(GroupOfItem(SelectedItem), pose, right ? Side::Right : Side::Left);
+  const BoundOverlay& bound = overlays_[static_cast<std::size_t>(&row - OverlayRows().data())];
   const ui::Sprite& b = *ImageBrixa;
-  ui::Sprite& overlay = Spr(row.Overlay);
+  ui::Sprite& overlay = *bound.Overlay;
   switch (row.XRule) {
     case XFrom::BodyLeft: overlay.Left = b.Left + row.XAdd; break;
     case XFrom::BodyRight: overlay.Left = b.Left + b.Width + row.XAdd; break;
-    case XFrom::LeftOfBodyBySprite: overlay.Left = b.Left - Spr(row.XSizeOf).Width + row.XAdd; break;
+    case XFrom::LeftOfBodyBySprite: overlay.Left = b.Left - bound.XSizeOf->Width + row.XAdd; break;
   }
   switch (row.YRule) {
     case YFrom::BodyTop: overlay.Top = b.Top + row.YAdd; break;
-    case YFrom::AboveBodyBySprite: overlay.Top = b.Top - Spr(row.YSizeOf).Height + row.YAdd; break;
+    case YFrom::AboveBodyBySprite: overlay.Top = b.Top - bound.YSizeOf->Height + row.YAdd; break;
   }
   overlay.Visible = true;
 }
 
 void TFormBrixa::HideAllOverlays() {
-  for (const OverlayRow& row : OverlayRows()) Spr(row.Overlay).Visible = false;
+  for (const BoundOverlay& o : overlays_) o.Overlay->Visible = false;
 }
 
 void TFormBrixa::HideArmOverlays() {
-  for (const char* name : ArmOverlayNames()) Spr(name).Visible = false;
+  for (ui::Sprite* arm : armOverlays_) arm->Visible = false;
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/block_index.h"
 #include "game/state.h"
 #include "ui/form.h"
 #include "ui/platform.h"
@@ -26,11 +27,17 @@
 namespace game {
 
 // The one rectangle test of the game. Arguments per rectangle: left, top, height, width.
-// Closed ranges: rectangles that only touch overlap.
-bool Overlaps(int left1, int top1, int height1, int width1, int left2, int top2, int height2,
-              int width2);
+// Closed ranges: rectangles that only touch overlap. Inline: the probes run it thousands of
+// times a second.
+inline bool Overlaps(int left1, int top1, int height1, int width1, int left2, int top2,
+                     int height2, int width2) {
+  return top1 <= top2 + height2 && top2 <= top1 + height1 && left2 <= left1 + width1 &&
+         left1 <= left2 + width2;
+}
 // The same for two controls' current rectangles.
-bool Overlaps(const ui::Control& a, const ui::Control& b);
+inline bool Overlaps(const ui::Control& a, const ui::Control& b) {
+  return Overlaps(a.Left, a.Top, a.Height, a.Width, b.Left, b.Top, b.Height, b.Width);
+}
 
 class TFormBrixa : public ui::Form, public GameState {
  public:
@@ -49,6 +56,11 @@ class TFormBrixa : public ui::Form, public GameState {
   // Playfield.
   void BindPools();
   void PlaceBlock(int index, int left, int top, const ui::Sprite& source);
+  // Whoever moves a block other than through PlaceBlock calls this.
+  void BlocksMoved() { blockIndex_.Invalidate(); }
+  // Blocks 1..BlockCount whose box may touch the closed window rectangle
+  // [left, right] x [top, bottom], in index order.
+  BlockList BlocksNear(int left, int top, int right, int bottom);
   void SetLevelExtent(int height, int width);
   void FollowPlayer(int step);
   void SetHudVisible(bool show);
@@ -75,6 +87,11 @@ class TFormBrixa : public ui::Form, public GameState {
   void TryStandUp();
   void ShiftOverlaysX(int dx);
   void ShiftOverlaysY(int dy);
+  // The probes. Largest free step s (20..1, 0 if blocked) moving the heroine by s*(dx, dy)
+  // among the blocks (and, rising, the deadly tiles).
+  int FreeStep(int dx, int dy, bool withDeadlyTiles);
+  // Largest free fall d (20..1, 0 when she stands on a block); sets Falling.
+  int FreeFall();
 
   // Appearance.
   void ComposePlayerSprite();
@@ -89,7 +106,7 @@ class TFormBrixa : public ui::Form, public GameState {
   void PlaceHud();
   void PlaceControl(ui::Control& control, int left, int top);
 
-  // Weapons, enemies and level features (built by later work; called at their places).
+  // Weapons.
   void BurnAliens();
   void FireUzi();
   void FirePistol();
@@ -99,6 +116,8 @@ class TFormBrixa : public ui::Form, public GameState {
   void PlaceFlame();
   void MoveShots();
   void ResolveShotHits();
+
+  // Enemies and level features (built by later work; called at their places).
   void AnimateWaterSurfaces();
   void AnimateFireSurfaces();
   void PatrolAliens();
@@ -143,8 +162,6 @@ class TFormBrixa : public ui::Form, public GameState {
   void CompleteLevel();  // a tick's level completion: message, progress, the next level
   bool ShowStartMenu();
   void RunDialog(int key);
-  // Largest free step s (20..1, 0 if blocked) moving the heroine by s*(dx, dy) among the blocks.
-  int FreeStep(int dx, int dy, bool withDeadlyTiles);
   // Marks training instruction `step` done if it is the current one; true when it did.
   bool TrainingHook(int step);
   // Re-places the flame while the shoot key is held with the flamethrower selected.
@@ -152,7 +169,44 @@ class TFormBrixa : public ui::Form, public GameState {
   // What the first press of the shoot key does with the selected item.
   void PullTrigger();
 
+  // Sprites the tick and the key handlers reach often, bound once when the components are
+  // made instead of looked up by name on every call.
+  void BindSprites();
+  void ShiftOverlays(int dx, int dy);
+  struct BoundOverlay {
+    ui::Sprite* Overlay = nullptr;
+    const ui::Sprite* XSizeOf = nullptr;  // whose width the row's XRule uses, if any
+    const ui::Sprite* YSizeOf = nullptr;  // whose height the row's YRule uses, if any
+  };
+  static constexpr std::size_t kOverlayCount = 36;
+  std::array<BoundOverlay, kOverlayCount> overlays_{};  // in the order of OverlayRows()
+  std::array<ui::Sprite*, 12> armOverlays_{};           // in the order of ArmOverlayNames()
+  std::array<const ui::Sprite*, 6> bodyPictures_{};      // by pose, then facing right / left
+  std::array<ui::Sprite*, 6> pickups_{};                 // in the order pickups are collected
+  ui::Sprite* keyhole_ = nullptr;
+  void BindPickups();
+
+  // Weapons.
+  struct BoundSpawn {
+    const ui::Sprite* XOf;
+    const ui::Sprite* XSizeOf;
+    const ui::Sprite* YOf;
+    const ui::Sprite* YSizeOf;
+    const ui::Sprite* Picture;
+  };
+  std::array<BoundSpawn, 18> spawns_{};  // in the order of the bullet spawn table
+  void BindBulletSpawns();
+  TShot* FreeShot();  // the first bullet of the pool not in flight, or nullptr
+  void SpawnBullet(TShot& shot, byte kind);  // place, picture and direction; not shown yet
+  void ShowAmmo(int count);
+  const ui::Sprite* launcherLeft_ = nullptr;         // RaketenwerferLinks
+  const ui::Sprite* launcherUpLeft_ = nullptr;       // RaketenwerferObenLinks
+  const ui::Sprite* flamethrowerRight_ = nullptr;    // FlammenwerferRechts
+  const ui::Sprite* flamethrowerUpRight_ = nullptr;  // FlammenwerferObenRechts
+  std::array<const ui::Sprite*, 4> flamePictures_{}; // right, left, up facing right, up facing left
+
   std::filesystem::path savePath_;
+  BlockIndex blockIndex_;
 };
 
 }  // namespace game

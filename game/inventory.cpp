@@ -98,15 +98,22 @@ void TFormBrixa::UseMedipack() {
 
 void TFormBrixa::UseKey() {
   // The HUD keeps the key picture until the next change of item.
-  if (Overlaps(*ImageBrixa, Spr("Schlusselloch")) && HasKey) {
+  if (Overlaps(*ImageBrixa, *keyhole_) && HasKey) {
     HasKey = false;
     KeyholeOpened = true;
   }
 }
 
+void TFormBrixa::BindPickups() {
+  static_assert(std::size(kPickups) == std::tuple_size_v<decltype(pickups_)>);
+  for (std::size_t i = 0; i < std::size(kPickups); ++i) pickups_[i] = &Spr(kPickups[i].Sprite);
+  keyhole_ = &Spr("Schlusselloch");
+}
+
 void TFormBrixa::CollectPickups() {
-  for (const PickupRow& row : kPickups) {
-    ui::Sprite& pickup = Spr(row.Sprite);
+  for (std::size_t i = 0; i < std::size(kPickups); ++i) {
+    const PickupRow& row = kPickups[i];
+    ui::Sprite& pickup = *pickups_[i];
     // A hidden pickup was taken already; touching edges count as overlap.
     if (!Overlaps(*ImageBrixa, pickup) || !pickup.Visible) continue;
     this->*row.Count += row.Amount;

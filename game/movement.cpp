@@ -2,6 +2,7 @@
 // arm / weapon overlay along with her body.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/brixa_form.h"
 #include "game/overlay_table.h"
@@ -19,25 +20,54 @@ constexpr int kMaxBlocks = 126;
 
 }  // namespace
 
+namespace {
+
+// The steps s = 1..kStep (as bits 1..kStep) at which a rectangle moved by s*(dx, dy) meets the
+// obstacle (ox, oy, ow, oh). Touching counts, as in Overlaps. Along the axis of the move the
+// steps that meet it form one run, so each obstacle costs one test, not one per step.
+std::uint32_t StepsMeeting(const ui::Control& p, int dx, int dy, int ox, int oy, int ow, int oh) {
+  // The axis across the move must overlap already; it does not change.
+  if (dx != 0 && !(oy <= p.Top + p.Height && p.Top <= oy + oh)) return 0;
+  if (dy != 0 && !(ox <= p.Left + p.Width && p.Left <= ox + ow)) return 0;
+  const int pos = dx != 0 ? p.Left : p.Top, dir = dx != 0 ? dx : dy;
+  // The moved edge must lie within [lo, hi].
+  const int lo = dx != 0 ? ox - p.Width : oy - p.Height;
+  const int hi = dx != 0 ? ox + ow : oy + oh;
+  int first = dir > 0 ? lo - pos : pos - hi;
+  int last = dir > 0 ? hi - pos : pos - lo;
+  first = std::max(first, 1);
+  last = std::min(last, kStep);
+  if (first > last) return 0;
+  // Bits first..last.
+  return ((std::uint32_t{2} << last) - 1) & ~((std::uint32_t{1} << first) - 1);
+}
+
+}  // namespace
+
 int TFormBrixa::FreeStep(int dx, int dy, bool withDeadlyTiles) {
   const ui::Sprite& p = *ImageBrixa;
   const int lastBlock = std::min(BlockCount, kMaxBlocks);
-  // Touching counts as overlap, so a blocked move ends one pixel before the obstacle.
-  for (int s = kStep; s >= 1; --s) {
-    const int left = p.Left + s * dx, top = p.Top + s * dy;
-    bool hit = false;
-    for (int k = 1; k <= lastBlock && !hit; ++k) {
-      const ui::Sprite& b = *Blocks[k];
-      hit = Overlaps(left, top, p.Height, p.Width, b.Left, b.Top, kBlockBox, kBlockBox);
-      // While rising, the deadly tiles are a ceiling too. They share the block loop, so only
-      // the first BlockCount of them are seen, each with its own size.
-      if (!hit && withDeadlyTiles && k <= 15) {
-        const ui::Sprite& t = *DeadlyTiles[k];
-        hit = Overlaps(left, top, p.Height, p.Width, t.Left, t.Top, t.Height, t.Width);
-      }
-    }
-    if (!hit) return s;
+  // Only the blocks that touch the rectangle swept by all twenty steps can stop one of them.
+  const int nearX = p.Left + dx, farX = p.Left + kStep * dx;
+  const int nearY = p.Top + dy, farY = p.Top + kStep * dy;
+  const BlockList near = BlocksNear(std::min(nearX, farX), std::min(nearY, farY),
+                                    std::max(nearX, farX) + p.Width, std::max(nearY, farY) + p.Height);
+  std::uint32_t blocked = 0;
+  for (int i = 0; i < near.Count; ++i) {
+    const ui::Sprite& b = *Blocks[near.Index[static_cast<std::size_t>(i)]];
+    blocked |= StepsMeeting(p, dx, dy, b.Left, b.Top, kBlockBox, kBlockBox);
   }
+  // While rising, the deadly tiles are a ceiling too. They share the block loop's index, so
+  // only the first BlockCount of them are seen, each with its own size.
+  const int lastTile = withDeadlyTiles ? std::min(lastBlock, 15) : 0;
+  for (int k = 1; k <= lastTile; ++k) {
+    const ui::Sprite& t = *DeadlyTiles[static_cast<std::size_t>(k)];
+    blocked |= StepsMeeting(p, dx, dy, t.Left, t.Top, t.Width, t.Height);
+  }
+  // The largest free step; touching counts as overlap, so a blocked move ends one pixel
+  // before the obstacle.
+  for (int s = kStep; s >= 1; --s)
+    if ((blocked & (std::uint32_t{1} << s)) == 0) return s;
   return 0;
 }
 
@@ -119,51 +149,48 @@ void TFormBrixa::TryStandUp() {
   ui::Sprite& p = *ImageBrixa;
   // The room above is probed with the crouching box raised by the crouch offset, against
   // the blocks' own 41 x 41 size (not the 40 x 40 box of walking).
+  const int top = p.Top - kCrouchOffset;
+  const BlockList near = BlocksNear(p.Left, top, p.Left + p.Width, top + p.Height);
   bool blocked = false;
-  const int lastBlock = std::min(BlockCount, kMaxBlocks);
-  for (int k = 1; k <= lastBlock && !blocked; ++k) {
-    const ui::Sprite& b = *Blocks[k];
-    blocked = Overlaps(p.Left, p.Top - kCrouchOffset, p.Height, p.Width, b.Left, b.Top, b.Height, b.Width);
+  for (int i = 0; i < near.Count && !blocked; ++i) {
+    const ui::Sprite& b = *Blocks[near.Index[static_cast<std::size_t>(i)]];
+    blocked = Overlaps(p.Left, top, p.Height, p.Width, b.Left, b.Top, b.Height, b.Width);
   }
   if (!blocked) {
     p.Width = 35;
     p.Height = 141;
     p.Top -= kCrouchOffset;
     Ducking = false;
-    p.SetPicture(Spr(Facing == 1 ? "BrixaRechts" : "BrixaLinks").GetPicture());
+    p.SetPicture(bodyPictures_[Facing == 1 ? 0 : 1]->GetPicture());
     StandUpPending = false;
   }
   // Also when blocked: the crouching overlay follows the pose flags anew.
   ComposePlayerSprite();
 }
 
-namespace {
-
 // Moves the visible overlays of the poses that may be showing by (dx, dy); the flame goes
 // along whenever the flamethrower is selected, visible or not.
-void ShiftOverlays(TFormBrixa& f, int dx, int dy) {
-  const bool standing = !(f.StandUpPending && f.LookingUp && f.Ducking);
-  const bool crouching = f.StandUpPending || f.Ducking;
-  const bool lookingUp = f.LookingUp;
-  for (const OverlayRow& row : OverlayRows()) {
-    const bool moves = (row.Posture == Pose::Standing && standing) ||
-                       (row.Posture == Pose::Crouching && crouching) ||
-                       (row.Posture == Pose::LookingUp && lookingUp);
-    if (!moves) continue;
-    ui::Sprite& s = f.Spr(row.Overlay);
-    if (!s.Visible) continue;
+void TFormBrixa::ShiftOverlays(int dx, int dy) {
+  const bool standing = !(StandUpPending && LookingUp && Ducking);
+  const bool crouching = StandUpPending || Ducking;
+  const auto rows = OverlayRows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Pose pose = rows[i].Posture;
+    const bool moves = (pose == Pose::Standing && standing) ||
+                       (pose == Pose::Crouching && crouching) ||
+                       (pose == Pose::LookingUp && LookingUp);
+    ui::Sprite& s = *overlays_[i].Overlay;
+    if (!moves || !s.Visible) continue;
     s.Left += dx;
     s.Top += dy;
   }
-  if (f.SelectedItem == kFlamethrower) {
-    f.Flammen->Left += dx;
-    f.Flammen->Top += dy;
+  if (SelectedItem == kFlamethrower) {
+    Flammen->Left += dx;
+    Flammen->Top += dy;
   }
 }
 
-}  // namespace
-
-void TFormBrixa::ShiftOverlaysX(int dx) { ShiftOverlays(*this, dx, 0); }
-void TFormBrixa::ShiftOverlaysY(int dy) { ShiftOverlays(*this, 0, dy); }
+void TFormBrixa::ShiftOverlaysX(int dx) { ShiftOverlays(dx, 0); }
+void TFormBrixa::ShiftOverlaysY(int dy) { ShiftOverlays(0, dy); }
 
 }  // namespace game

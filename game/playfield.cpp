@@ -1,21 +1,14 @@
 // The playfield: sprite arrays, blocks, the level extent and the view that follows the
 // heroine.
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "game/brixa_form.h"
+#include "game/overlay_table.h"
 
 namespace game {
-
-bool Overlaps(int left1, int top1, int height1, int width1, int left2, int top2, int height2,
-              int width2) {
-  return top1 <= top2 + height2 && top2 <= top1 + height1 && left2 <= left1 + width1 &&
-         left1 <= left2 + width2;
-}
-
-bool Overlaps(const ui::Control& a, const ui::Control& b) {
-  return Overlaps(a.Left, a.Top, a.Height, a.Width, b.Left, b.Top, b.Height, b.Width);
-}
 
 void TFormBrixa::BindPools() {
   for (int i = 1; i <= 126; ++i) Blocks[i] = &Spr("Block" + std::to_string(i));
@@ -33,12 +26,45 @@ void TFormBrixa::BindPools() {
   Rockets[3] = &Spr("RaketeOben");
 }
 
+// The sprites the tick reaches most often are bound once, when the window's components
+// exist, so that no tick looks a sprite up by its name.
+void TFormBrixa::BindSprites() {
+  const auto rows = OverlayRows();
+  const auto arms = ArmOverlayNames();
+  if (rows.size() != overlays_.size() || arms.size() != armOverlays_.size()) {
+    std::fprintf(stderr, "internal error: overlay tables and their bindings disagree\n");
+    std::abort();
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    overlays_[i].Overlay = &Spr(rows[i].Overlay);
+    overlays_[i].XSizeOf = rows[i].XSizeOf ? &Spr(rows[i].XSizeOf) : nullptr;
+    overlays_[i].YSizeOf = rows[i].YSizeOf ? &Spr(rows[i].YSizeOf) : nullptr;
+  }
+  for (std::size_t i = 0; i < arms.size(); ++i) armOverlays_[i] = &Spr(arms[i]);
+  const char* bodies[] = {"BrixaRechts",       "BrixaLinks",       "BrixaRunterRechts",
+                          "BrixaRunterLinks",  "BrixaHochRechts",  "BrixaHochLinks"};
+  for (std::size_t i = 0; i < bodyPictures_.size(); ++i) bodyPictures_[i] = &Spr(bodies[i]);
+  BindPickups();
+  BindBulletSpawns();
+  launcherLeft_ = &Spr("RaketenwerferLinks");
+  launcherUpLeft_ = &Spr("RaketenwerferObenLinks");
+  flamethrowerRight_ = &Spr("FlammenwerferRechts");
+  flamethrowerUpRight_ = &Spr("FlammenwerferObenRechts");
+  flamePictures_ = {&Spr("ImageFlammeR"), &Spr("ImageFlammeL"), &Spr("ImageFlammeOR"), &Spr("ImageFlammeOL")};
+}
+
 void TFormBrixa::PlaceBlock(int index, int left, int top, const ui::Sprite& source) {
   ui::Sprite& b = *Blocks.at(static_cast<std::size_t>(index));
   b.Left = left;
   b.Top = top;
   b.SetPicture(source.GetPicture());
   b.Visible = true;
+  blockIndex_.Invalidate();
+}
+
+BlockList TFormBrixa::BlocksNear(int left, int top, int right, int bottom) {
+  return blockIndex_.Near(Blocks, BlockCount, HorzScrollBar().Position, VertScrollBar().Position,
+                          left, top, right, bottom);
 }
 
 void TFormBrixa::SetLevelExtent(int height, int width) {

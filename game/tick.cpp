@@ -14,11 +14,9 @@ namespace {
 constexpr const char* kApplicationTitle = "Brixa";
 
 // Collision boxes that are not the sprites' own sizes.
-constexpr int kBlockBox = 40;          // blocks count as 40 x 40 whatever the sprite's size
 constexpr int kDeadlyBoxWidth = 40;    // only the upper half of a deadly tile kills
 constexpr int kDeadlyBoxHeight = 20;
 constexpr int kGoalCutOff = 20;        // the goal picture's right-hand 20 pixels do not count
-constexpr int kFallProbe = 20;         // the farthest fall of one tick
 
 std::string CompletionText(int level) {
   if (level == 0) return "Super, Sie haben das Trainingslevel bestanden!";
@@ -172,27 +170,21 @@ void TFormBrixa::CompleteLevel() {
   BuildLevel(CurrentLevel);  // restarts the timer
 }
 
+int TFormBrixa::FreeFall() {
+  // The fall probe is the free-step search downwards. Touching counts as overlap, so it stops
+  // one pixel above a block: a heroine standing on a block keeps a free pixel row below her,
+  // and a gap of g pixels closes by g - 1.
+  const int d = FreeStep(0, 1, false);
+  Falling = d != 0;
+  return d;
+}
+
 void TFormBrixa::GravityStep() {
-  // Touching counts as overlap, so the probe stops one pixel above a block: a heroine standing
-  // on a block keeps a free pixel row below her, and a gap of g pixels closes by g - 1.
-  const int lastBlock = std::min(BlockCount, 126);
-  for (int d = kFallProbe; d >= 1; --d) {
-    bool hit = false;
-    for (int i = 1; i <= lastBlock && !hit; ++i) {
-      const ui::Sprite& block = *Blocks[i];
-      hit = Overlaps(ImageBrixa->Left, ImageBrixa->Top + d, ImageBrixa->Height,
-                     ImageBrixa->Width, block.Left, block.Top, kBlockBox, kBlockBox);
-      Falling = !hit;  // the probe's verdict so far, block by block
-    }
-    if (!hit) {
-      ImageBrixa->Top += d;
-      ShiftOverlaysY(d);
-      FollowPlayer(d);
-      Falling = true;
-      return;
-    }
-  }
-  // No free step: she stands on a block (Falling is false from the last block test).
+  const int d = FreeFall();
+  if (d == 0) return;
+  ImageBrixa->Top += d;
+  ShiftOverlaysY(d);
+  FollowPlayer(d);
 }
 
 }  // namespace game

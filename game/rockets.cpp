@@ -1,0 +1,99 @@
+// The rocket launcher: one rocket at a time, drawn by one of three sprites (left, right, up).
+// It flies 60 pixels a move and ends at the first block or alien it meets.
+
+#include <algorithm>
+
+#include "game/brixa_form.h"
+
+namespace game {
+namespace {
+
+constexpr int kRocketStep = 60;
+constexpr int kRocketDamage = 60;
+constexpr int kBeyondScreen = 100;  // how far past the screen's edge a rocket flies on
+
+}  // namespace
+
+void TFormBrixa::LaunchRocket() {
+  ui::Sprite& left = *Rockets[1];
+  ui::Sprite& right = *Rockets[2];
+  ui::Sprite& up = *Rockets[3];
+  if (left.Visible || right.Visible || up.Visible) return;  // one in flight: nothing is spent
+  ShowAmmo(--AmmoRockets);
+
+  const ui::Sprite& p = *ImageBrixa;
+  const bool facingRight = Facing == 1;
+  if (LookingUp) {
+    up.Left = facingRight ? p.Left : p.Left + launcherUpLeft_->Width - up.Width + 8;
+    up.Top = p.Top - launcherUpLeft_->Height - up.Height;
+    up.Visible = true;
+  } else if (Ducking) {
+    if (facingRight) {
+      right.Left = p.Left + p.Width + right.Width - 5;
+      right.Top = p.Top;
+      right.Visible = true;
+    } else {
+      left.Left = p.Left - launcherLeft_->Width - left.Width;
+      left.Top = p.Top;
+      left.Visible = true;
+    }
+  } else if (facingRight) {
+    right.Left = p.Left + p.Width + right.Width;
+    right.Top = p.Top + 10;
+    right.Visible = true;
+  } else {
+    left.Left = launcherLeft_->Left - left.Width - 5;
+    left.Top = p.Top + 10;
+    left.Visible = true;
+  }
+}
+
+void TFormBrixa::MoveRockets() {
+  int r = 0;  // the flying rocket; with several shown the last one counts
+  for (int k = 1; k <= 3; ++k)
+    if (Rockets[static_cast<std::size_t>(k)]->Visible) r = k;
+  if (r == 0) return;
+  ui::Sprite& rocket = *Rockets[static_cast<std::size_t>(r)];
+
+  // The block test looks 60 pixels to the right whichever way the rocket flies, with each
+  // block's own size; shown or not, a block stops it.
+  const int aheadLeft = rocket.Left + kRocketStep;
+  bool hit = false;
+  const BlockList near = BlocksNear(aheadLeft, rocket.Top, aheadLeft + rocket.Width, rocket.Top + rocket.Height);
+  for (int n = 0; n < near.Count && !hit; ++n) {
+    const ui::Sprite& b = *Blocks[near.Index[static_cast<std::size_t>(n)]];
+    hit = Overlaps(aheadLeft, rocket.Top, rocket.Height, rocket.Width, b.Left, b.Top, b.Height, b.Width);
+  }
+  // Aliens are met 60 pixels to either side, so a rocket flying left reaches one step further
+  // than one flying right, and an upward rocket hits what spans its column widely enough.
+  for (int k = 1; k <= 4 && !hit; ++k) {
+    ui::Sprite& alien = *Aliens[static_cast<std::size_t>(k)];
+    if (!alien.Visible) continue;
+    hit = Overlaps(aheadLeft, rocket.Top, rocket.Height, rocket.Width, alien.Left, alien.Top,
+                   alien.Height, alien.Width) ||
+          Overlaps(rocket.Left - kRocketStep, rocket.Top, rocket.Height, rocket.Width, alien.Left,
+                   alien.Top, alien.Height, alien.Width);
+    if (!hit) continue;
+    AlienEnergy[static_cast<std::size_t>(k)] -= kRocketDamage;
+    if (AlienEnergy[static_cast<std::size_t>(k)] <= 0) alien.Visible = false;
+    if (!Aliens[1]->Visible) TrainingHook(10);
+  }
+
+  const int screenWidth = platform().Screen().Width;
+  switch (r) {
+    case 1:
+      if (hit || rocket.Left < -kBeyondScreen) rocket.Visible = false;
+      else rocket.Left -= kRocketStep;
+      break;
+    case 2:
+      if (hit || rocket.Left > screenWidth + kBeyondScreen) rocket.Visible = false;
+      else rocket.Left += kRocketStep;
+      break;
+    default:
+      if (hit || rocket.Top < -kBeyondScreen) rocket.Visible = false;
+      else rocket.Top -= kRocketStep;
+      break;
+  }
+}
+
+}  // namespace game
