@@ -20,7 +20,7 @@ set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$repo/build}"
 
-tools=(desktop-file-utils appstream lintian dpkg-dev xvfb xauth xdotool)
+tools=(desktop-file-utils appstream lintian dpkg-dev file xvfb xauth xdotool)
 missing=()
 for p in "${tools[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -59,6 +59,14 @@ games="$root/usr/games"
 # 2. Validators and lintian.
 echo "== desktop-file-validate"
 desktop-file-validate "$root"/usr/share/applications/*.desktop
+echo "== icons"
+for entry in "$root"/usr/share/applications/*.desktop; do
+  icon="$(sed -n 's/^Icon=//p' "$entry")"
+  for size in 16 32 48 64 128 256; do
+    png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png"
+    file "$png" | grep -qF "PNG image data, $size x $size" || fail "$(basename "$entry"): no $size-pixel icon"
+  done
+done
 echo "== appstreamcli validate"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
 echo "== lintian"
