@@ -2,27 +2,32 @@
 // window exists; the window is made only when there is a game to show.
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <filesystem>
+#include <QIcon>
+#include <cstdio>
 
+#include "app/save_location.h"
 #include "game/brixa_form.h"
 #include "ui/qt/game_window.h"
 #include "ui/qt/qt_platform.h"
 
 int main(int argc, char** argv) {
+  const app::SaveFileOption saveFile = app::TakeSaveFileOption(argc, argv);
+  if (!saveFile.Error.empty()) {
+    std::fprintf(stderr, "Brixa: %s\n", saveFile.Error.c_str());
+    return 2;
+  }
   QApplication app(argc, argv);
   // Only the name: a display name would be appended to every window title, message boxes
   // included, whose captions are part of the game's texts.
   QApplication::setApplicationName(QStringLiteral("Brixa"));
+  QApplication::setDesktopFileName(QStringLiteral(BRIXA_DESKTOP_ID));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(BRIXA_DESKTOP_ID)));
   // The program ends when the game form closes. The start menu is a window of its own that
   // closes long before that, so "last window closed" is not the end of the game.
   QApplication::setQuitOnLastWindowClosed(false);
 
   ui::qt::QtPlatform platform;
-  // The save file lives beside the program, wherever it is started from.
-  const QString savePath = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Brixa.dat"));
-  game::TFormBrixa form(platform, std::filesystem::path(QFile::encodeName(savePath).toStdString()));
+  game::TFormBrixa form(platform, app::SaveFileAtStart(app::RunningProgramFolder(), saveFile.File));
 
   form.FormCreate();
   if (form.Closed()) return 0;  // the menu was left and no tick will ever come
