@@ -50,6 +50,8 @@ class TFormBrixa : public ui::Form, public GameState {
   void BindPools();
   void PlaceBlock(int index, int left, int top, const ui::Sprite& source);
   void SetLevelExtent(int height, int width);
+  // The scroll ranges := the level extent panels' size (at creation and after every build).
+  void SetScrollRangeToLevel();
   void FollowPlayer(int step);
   void SetHudVisible(bool show);
 

@@ -19,6 +19,7 @@ TFormBrixa::TFormBrixa(ui::Platform& platform, std::filesystem::path savePath)
   SetWidth(838);
   SetHeight(608);
   CreateComponents();
+  SetScrollRangeToLevel();  // the design-time panels: the first level build can scroll
   Timer.OnTimer = [this] { TimerTimer(); };
   OnClose = [this] { FormClose(); };
   OnKeyDown = [this](int key) { FormKeyDown(key); };
