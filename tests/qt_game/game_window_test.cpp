@@ -3,6 +3,7 @@
 // mouse presses on the right sprite, and ticks of a QTimer that follows the model timer.
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QShortcut>
@@ -144,12 +145,15 @@ class GameWindowTest : public QObject {
   void heldShiftRepeatsUntilReleased() {
     Rig rig;
     QVERIFY(rig.Open());
-    rig.Window->Keys().SetRepeatTiming(60, 20);
+    const int delayMs = 150;
+    rig.Window->Keys().SetRepeatTiming(delayMs, 20);
     QWidget* w = rig.Window.get();
+    QElapsedTimer held;
+    held.start();
     Send(w, kShiftDown);
     QCOMPARE(rig.Downs, (std::vector<int>{16}));
     QTest::qWait(30);
-    QCOMPARE(rig.Downs.size(), std::size_t(1));  // not before the delay
+    if (held.elapsed() < delayMs) QCOMPARE(rig.Downs.size(), std::size_t(1));  // not before the delay
     QTRY_VERIFY_WITH_TIMEOUT(rig.Downs.size() >= 4, 2000);
     Send(w, kShiftUp);
     const std::size_t atRelease = rig.Downs.size();
