@@ -62,6 +62,8 @@ class TFormBrixa : public ui::Form, public GameState {
   // [left, right] x [top, bottom], in index order.
   BlockList BlocksNear(int left, int top, int right, int bottom);
   void SetLevelExtent(int height, int width);
+  // The scroll ranges := the level extent panels' size (at creation and after every build).
+  void SetScrollRangeToLevel();
   void FollowPlayer(int step);
   void SetHudVisible(bool show);
 

@@ -115,8 +115,7 @@ void TFormBrixa::CommonTail() {
     FireSurfaces[k]->Visible = tile.Visible;
   }
 
-  SetHorzRange(PanelX->Width);
-  SetVertRange(PanelY->Height);
+  SetScrollRangeToLevel();
 
   // The bar keeps its width: FormCreate and Defeat set it after the build, a completed level
   // shows the old width until the energy next changes.

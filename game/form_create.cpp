@@ -20,6 +20,7 @@ TFormBrixa::TFormBrixa(ui::Platform& platform, std::filesystem::path savePath)
   SetHeight(608);
   CreateComponents();
   BindSprites();
+  SetScrollRangeToLevel();  // the design-time panels: the first level build can scroll
   Timer.OnTimer = [this] { TimerTimer(); };
   OnClose = [this] { FormClose(); };
   OnKeyDown = [this](int key) { FormKeyDown(key); };

@@ -70,6 +70,20 @@ BlockList TFormBrixa::BlocksNear(int left, int top, int right, int bottom) {
 void TFormBrixa::SetLevelExtent(int height, int width) {
   PanelY->Height = height;
   PanelX->Width = width;
+  // The panels keep the scrollable area at least as large as the level at once, so the view
+  // can follow the heroine to a start near the far edge of a level wider than the last one
+  // while the level is still being built.
+  if (HorzScrollBar().Range < width) SetHorzRange(width);
+  if (VertScrollBar().Range < height) SetVertRange(height);
+}
+
+void TFormBrixa::SetScrollRangeToLevel() {
+  const int horz = HorzScrollBar().Position, vert = VertScrollBar().Position;
+  SetHorzRange(PanelX->Width);
+  SetVertRange(PanelY->Height);
+  // A narrower level clamps the view, which moves every sprite, the HUD with them: the HUD
+  // goes back to its place on the screen, as after any scroll.
+  if (HorzScrollBar().Position != horz || VertScrollBar().Position != vert) PlaceHud();
 }
 
 void TFormBrixa::FollowPlayer(int /*step*/) {

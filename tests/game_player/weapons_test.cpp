@@ -176,7 +176,9 @@ TEST_F(WeaponsTest, TheUziSpendsOneUnitForTwoBulletsAndItsFirstBulletIsFree) {
     Keys("-Shoot");
     EXPECT_EQ(fired, c.Bullets) << c.Ammo << " " << c.Alternate;
     EXPECT_EQ(form.AmmoUzi, c.AmmoLeft) << c.Ammo << " " << c.Alternate;
-    if (c.Bullets > 0) EXPECT_EQ(form.SchussAnzahl->Caption, std::to_string(c.AmmoLeft)) << c.Ammo;
+    if (c.Bullets > 0) {
+      EXPECT_EQ(form.SchussAnzahl->Caption, std::to_string(c.AmmoLeft)) << c.Ammo;
+    }
   }
 }
 

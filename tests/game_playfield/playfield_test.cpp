@@ -105,6 +105,39 @@ TEST_F(View, KeepsTheHudInPlaceAfterAScroll) {
   EXPECT_FALSE(form->SchussAnzahl->Visible);  // nothing selected: no count
 }
 
+// The scrollable area: as large as the design-time panels before any level, never smaller
+// than a level while it is built, exactly the level once it is built. A shrinking range
+// clamps the view and so moves every sprite; the HUD goes back to its place.
+TEST_F(View, ScrollRangeFollowsTheLevelExtentPanels) {
+  platform.ScreenDim = {1024, 768};
+  form = std::make_unique<game::TFormBrixa>(platform, std::filesystem::path("/nonexistent/Brixa.dat"));
+  EXPECT_EQ(form->HorzScrollBar().Range, 2000);
+  EXPECT_EQ(form->VertScrollBar().Range, 1000);
+  form->SetWidth(1024);
+  form->SetHeight(768);
+  form->BindPools();
+  form->CurrentLevel = 8;
+
+  form->SetLevelExtent(1200, 2880);  // wider and taller: the range grows at once
+  EXPECT_EQ(form->HorzScrollBar().Range, 2880);
+  EXPECT_EQ(form->VertScrollBar().Range, 1200);
+  form->SetLevelExtent(1000, 2040);  // narrower: the range waits for the end of the build
+  EXPECT_EQ(form->HorzScrollBar().Range, 2880);
+
+  form->PlaceHud();
+  form->ImageBrixa->Left = 1992;
+  form->FollowPlayer(0);
+  EXPECT_EQ(form->HorzScrollBar().Position, 1310);
+  form->SetScrollRangeToLevel();
+  EXPECT_EQ(form->HorzScrollBar().Range, 2040);
+  EXPECT_EQ(form->VertScrollBar().Range, 1000);
+  EXPECT_EQ(form->HorzScrollBar().Position, 1016);
+  EXPECT_EQ(form->ImageBrixa->Left, 976);
+  EXPECT_EQ(form->LabelEnergie->Left, 10);
+  EXPECT_EQ(form->BrixaEnergiebalken->Left, 104);
+  EXPECT_EQ(form->GewahlteWaffe->Left + form->GewahlteWaffe->Width, 1024 - 10);
+}
+
 TEST_F(View, NeverScrollsInTheGallery) {
   Make(1200, 800, 4000, 2000);
   form->CurrentLevel = 9;

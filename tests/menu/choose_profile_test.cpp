@@ -77,6 +77,32 @@ TEST(ChooseProfile, FreeSlotIsNobodysProfile) {
   EXPECT_EQ(s.state.CurrentPlayer, 0);
 }
 
+TEST(ChooseProfile, EmptyNameMatchesNoFreeSlotAnywhere) {
+  // A free slot's name is empty too, but an empty name box is no player: the level box
+  // closes, Löschen has nobody to ask about (never "Sind Sie sicher  zu löschen?"), and
+  // Optionen asks for a player instead of dressing a free slot. Free slots before and
+  // after the profile.
+  for (const int kimSlot : {1, 4, 10}) {
+    SCOPED_TRACE("Kim in slot " + std::to_string(kimSlot));
+    MenuSession s;
+    s.Profile(kimSlot, "Kim", 3);
+    const savefile::TSaveData before = s.state.SaveData;
+    TFormBrixaMenu& m = s.Menu();
+    ui::TypeText(*m.ComboBoxName, "Kim");
+    ui::TypeText(*m.ComboBoxName, "");
+    EXPECT_EQ(s.state.CurrentPlayer, 0);
+    EXPECT_FALSE(m.ComboBoxLevel->Enabled);
+    ui::Click(*m.ButtonLoschen);
+    EXPECT_TRUE(s.messages.empty());
+    s.platform.Answers = {ui::mrYes};
+    ui::Click(*m.ButtonOptions);
+    ASSERT_EQ(s.messages.size(), 1u);
+    EXPECT_EQ(s.messages[0].rfind("MSG Frage|Wenn Sie einen Spieler", 0), 0u);
+    EXPECT_TRUE(s.state.SaveData == before);
+    EXPECT_FALSE(s.Saved());
+  }
+}
+
 TEST(MenuActivation, RefillsNameListInSlotOrderAndEmptiesNameBox) {
   MenuSession s;
   s.Profile(2, "Kim", 4);

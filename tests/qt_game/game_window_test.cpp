@@ -2,6 +2,9 @@
 // release half of auto-repeat dropped and no key lost to shortcuts or focus handling),
 // mouse presses on the right sprite, and ticks of a QTimer that follows the model timer.
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTest>
@@ -41,6 +44,26 @@ struct Rig {
   }
 };
 
+// A key event as X11 delivers it: Qt key and modifiers, X keycode, keysym and state.
+struct X11Key {
+  bool Press;
+  int QtKey;
+  unsigned Modifiers;
+  quint32 Keycode, Keysym, State;
+  bool Repeat = false;
+};
+
+void Send(QWidget* w, const X11Key& k) {
+  QKeyEvent e(k.Press ? QEvent::KeyPress : QEvent::KeyRelease, k.QtKey,
+              Qt::KeyboardModifiers(k.Modifiers), k.Keycode, k.Keysym, k.State, QString(), k.Repeat);
+  QCoreApplication::sendEvent(w, &e);
+}
+
+constexpr unsigned kShiftMod = Qt::ShiftModifier, kAltMod = Qt::AltModifier,
+                   kMetaMod = Qt::MetaModifier, kAltGrMod = Qt::GroupSwitchModifier;
+const X11Key kShiftDown{true, Qt::Key_Shift, kShiftMod, 50, 0xffe1, 0x0};
+const X11Key kShiftUp{false, Qt::Key_Shift, 0, 50, 0xffe1, 0x1};
+
 void Key(QWidget* w, bool press, Qt::Key key, Qt::KeyboardModifiers mods, bool repeat) {
   // Goes the way of a real key: shortcut override first, then the key event.
   QTest::simulateEvent(w, press, key, mods, QString(), repeat);
@@ -49,6 +72,8 @@ void Key(QWidget* w, bool press, Qt::Key key, Qt::KeyboardModifiers mods, bool r
 }  // namespace
 
 Q_DECLARE_METATYPE(Qt::Key)
+Q_DECLARE_METATYPE(std::vector<X11Key>)
+Q_DECLARE_METATYPE(std::vector<int>)
 
 class GameWindowTest : public QObject {
   Q_OBJECT
@@ -68,6 +93,90 @@ class GameWindowTest : public QObject {
     Key(w, false, Qt::Key_Right, Qt::NoModifier, false);
     QCOMPARE(rig.Downs, (std::vector<int>{39, 39, 39, 39}));
     QCOMPARE(rig.Ups, (std::vector<int>{39}));
+  }
+
+  // Sequences recorded under X11: every release must end the binding its press started,
+  // whatever symbol the key produces by then.
+  void pressAndReleaseKeepOneCode_data() {
+    QTest::addColumn<std::vector<X11Key>>("events");
+    QTest::addColumn<std::vector<int>>("downs");
+    QTest::addColumn<std::vector<int>>("ups");
+    const X11Key altDown{true, Qt::Key_Alt, kAltMod, 64, 0xffe9, 0x0};
+    const X11Key altDownAsMeta{true, Qt::Key_Meta, kMetaMod | kShiftMod, 64, 0xffe7, 0x1};
+    const X11Key altUpAsMeta{false, Qt::Key_Meta, kMetaMod | kAltMod | kShiftMod, 64, 0xffe7, 0x9};
+    const X11Key altUp{false, Qt::Key_Alt, 0, 64, 0xffe9, 0x8};
+    const X11Key shiftDownWithAlt{true, Qt::Key_Shift, kAltMod | kShiftMod, 50, 0xffe1, 0x8};
+    const X11Key shiftUpWithAlt{false, Qt::Key_Shift, kAltMod, 50, 0xffe1, 0x9};
+    const X11Key altGrDown{true, 0x1001103, kAltGrMod, 108, 0xfe03, 0x0};
+    const X11Key altGrUp{false, 0x1001103, 0, 108, 0xfe03, 0x80};
+    QTest::newRow("shift, alt") << std::vector{kShiftDown, altDownAsMeta, altUpAsMeta, kShiftUp}
+                                << std::vector{16, 18} << std::vector{18, 16};
+    QTest::newRow("alt, shift, alt up first")
+        << std::vector{altDown, shiftDownWithAlt, altUpAsMeta, kShiftUp} << std::vector{18, 16}
+        << std::vector{18, 16};
+    QTest::newRow("alt, shift, shift up first")
+        << std::vector{altDown, shiftDownWithAlt, shiftUpWithAlt, altUp} << std::vector{18, 16}
+        << std::vector{16, 18};
+    // W pressed plainly and released while AltGr makes it "ł" on a German keyboard; then a
+    // layout whose AltGr level the key table does not know: the press decides.
+    QTest::newRow("w, altgr, w up as ł")
+        << std::vector{X11Key{true, Qt::Key_W, 0, 25, 0x77, 0x0}, altGrDown,
+                       X11Key{false, 0x141, kAltGrMod, 25, 0x1b3, 0x80}, altGrUp}
+        << std::vector{87, 18} << std::vector{87, 18};
+    QTest::newRow("key without a place, released with altgr")
+        << std::vector{X11Key{true, Qt::Key_Plus, 0, 200, 0x2b, 0x0}, altGrDown,
+                       X11Key{false, 0x20ac, kAltGrMod, 200, 0x20ac, 0x80}, altGrUp}
+        << std::vector{187, 18} << std::vector{187, 18};
+  }
+
+  void pressAndReleaseKeepOneCode() {
+    QFETCH(std::vector<X11Key>, events);
+    QFETCH(std::vector<int>, downs);
+    QFETCH(std::vector<int>, ups);
+    Rig rig;
+    QVERIFY(rig.Open());
+    for (const X11Key& k : events) Send(rig.Window.get(), k);
+    QCOMPARE(rig.Downs, downs);
+    QCOMPARE(rig.Ups, ups);
+  }
+
+  // X11 does not repeat Shift: the window repeats its key-down at the keyboard's rate until
+  // the release, and hands over when the platform repeats the key after all.
+  void heldShiftRepeatsUntilReleased() {
+    Rig rig;
+    QVERIFY(rig.Open());
+    const int delayMs = 150;
+    rig.Window->Keys().SetRepeatTiming(delayMs, 20);
+    QWidget* w = rig.Window.get();
+    QElapsedTimer held;
+    held.start();
+    Send(w, kShiftDown);
+    QCOMPARE(rig.Downs, (std::vector<int>{16}));
+    QTest::qWait(30);
+    if (held.elapsed() < delayMs) QCOMPARE(rig.Downs.size(), std::size_t(1));  // not before the delay
+    QTRY_VERIFY_WITH_TIMEOUT(rig.Downs.size() >= 4, 2000);
+    Send(w, kShiftUp);
+    const std::size_t atRelease = rig.Downs.size();
+    QTest::qWait(100);
+    QCOMPARE(rig.Downs.size(), atRelease);
+    QCOMPARE(rig.Downs, std::vector<int>(atRelease, 16));
+    QCOMPARE(rig.Ups, (std::vector<int>{16}));
+
+    // Another key pressed meanwhile takes the repeat over, as on any keyboard.
+    rig.Downs.clear();
+    Send(w, kShiftDown);
+    Send(w, X11Key{true, Qt::Key_Right, kShiftMod, 114, 0xff53, 0x1});
+    QTest::qWait(150);
+    QCOMPARE(rig.Downs, (std::vector<int>{16, 39}));
+
+    // A platform that repeats Shift itself: no second source of repeats.
+    rig.Downs.clear();
+    X11Key repeated = kShiftDown;
+    repeated.Repeat = true;
+    Send(w, kShiftDown);
+    Send(w, repeated);
+    QTest::qWait(150);
+    QCOMPARE(rig.Downs, (std::vector<int>{16, 16}));
   }
 
   // Keys that a toolkit likes to keep for itself: modifiers, function keys claimed by a

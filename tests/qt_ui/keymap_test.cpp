@@ -12,6 +12,8 @@ class KeymapTest : public QObject {
   void translatesKeys_data();
   void translatesKeys();
   void readsEverythingFromTheEvent();
+  void sameCodeUnderEveryModifier_data();
+  void sameCodeUnderEveryModifier();
 };
 
 void KeymapTest::translatesKeys_data() {
@@ -149,6 +151,95 @@ void KeymapTest::readsEverythingFromTheEvent() {
   QCOMPARE(ui::qt::VirtualKey(withNumLockOff), 96);
   const QKeyEvent keypadFlag(QEvent::KeyPress, Qt::Key_Up, Qt::KeypadModifier, 0, 0, 0);
   QCOMPARE(ui::qt::VirtualKey(keypadFlag), 104);
+}
+
+// Key events as X11 delivers them to Qt, each a press or release in the middle of a
+// sequence: Qt key, Qt modifiers, X keycode, X keysym and X modifier state, recorded under
+// Xvfb from xdotool's key events (its default evdev keymap puts AltGr on keycode 92).
+// The rows marked "de" carry the keycodes and the third-level symbols of a German keyboard
+// (AltGr on keycode 108). Every row must give the code of the key itself.
+void KeymapTest::sameCodeUnderEveryModifier_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<quint32>("scanCode");
+  QTest::addColumn<quint32>("keysym");
+  QTest::addColumn<quint32>("nativeModifiers");
+  QTest::addColumn<int>("expected");
+  auto row = [](const char* name, int key, unsigned mods, quint32 scan, quint32 sym, quint32 nmods,
+                int vk) { QTest::addRow("%s", name) << key << int(mods) << scan << sym << nmods << vk; };
+  const unsigned shift = Qt::ShiftModifier, alt = Qt::AltModifier, ctrl = Qt::ControlModifier,
+                 meta = Qt::MetaModifier, kp = Qt::KeypadModifier, altGr = Qt::GroupSwitchModifier;
+
+  // Shift, then Alt: with Shift down X reports the left Alt key as Meta_L.
+  row("shift, alt: shift down", Qt::Key_Shift, shift, 50, 0xffe1, 0x0, 16);
+  row("shift, alt: alt down as meta", Qt::Key_Meta, meta | shift, 64, 0xffe7, 0x1, 18);
+  row("shift, alt: alt up as meta", Qt::Key_Meta, meta | alt | shift, 64, 0xffe7, 0x9, 18);
+  row("shift, alt: shift up", Qt::Key_Shift, 0, 50, 0xffe1, 0x1, 16);
+  // Alt, then Shift, Alt released first: the release comes as Meta again.
+  row("alt, shift: alt down", Qt::Key_Alt, alt, 64, 0xffe9, 0x0, 18);
+  row("alt, shift: shift down", Qt::Key_Shift, alt | shift, 50, 0xffe1, 0x8, 16);
+  row("alt, shift: alt up first, as meta", Qt::Key_Meta, meta | alt | shift, 64, 0xffe7, 0x9, 18);
+  // Alt, then Shift, Shift released first: the Alt release is Alt.
+  row("alt, shift: shift up first", Qt::Key_Shift, alt, 50, 0xffe1, 0x9, 16);
+  row("alt, shift: alt up last", Qt::Key_Alt, 0, 64, 0xffe9, 0x8, 18);
+  // Ctrl and Shift on both sides.
+  row("ctrl left with shift", Qt::Key_Control, ctrl | shift, 37, 0xffe3, 0x1, 17);
+  row("ctrl right with shift", Qt::Key_Control, shift, 105, 0xffe4, 0x5, 17);
+  row("shift right with ctrl", Qt::Key_Shift, ctrl, 62, 0xffe2, 0x5, 16);
+  // AltGr itself, both keycodes; and a modifier known only by its keysym.
+  row("altgr (evdev map)", 0x1001103, altGr, 92, 0xfe03, 0x0, 18);
+  row("altgr (de)", 0x1001103, altGr, 108, 0xfe03, 0x0, 18);
+  row("meta_r, keycode unknown", Qt::Key_Meta, meta, 0, 0xffe8, 0x0, 18);
+  // Letters with AltGr held, pressed and released.
+  row("altgr+w", Qt::Key_W, altGr, 25, 0x77, 0x80, 87);
+  row("altgr+q", Qt::Key_Q, altGr, 24, 0x71, 0x80, 81);
+  row("altgr+m", Qt::Key_M, altGr, 58, 0x6d, 0x80, 77);
+  row("w released after altgr went down", Qt::Key_W, altGr, 25, 0x77, 0x80, 87);
+  // The German third level: "ł" on W and L alike, "@" on Q, "€" on E, dead keys on ö and ä.
+  row("de altgr+w: ł", 0x141, altGr, 25, 0x1b3, 0x80, 87);
+  row("de altgr+l: ł", 0x141, altGr, 46, 0x1b3, 0x80, 76);
+  row("de altgr+q: @", Qt::Key_At, altGr, 24, 0x40, 0x80, 81);
+  row("de altgr+e: €", 0x20ac, altGr, 26, 0x20ac, 0x80, 69);
+  row("de altgr+y: »", Qt::Key_guillemotright, altGr, 52, 0xbb, 0x80, 89);
+  row("de altgr+ö: dead double acute", Qt::Key_Dead_Doubleacute, altGr, 47, 0xfe59, 0x80, 192);
+  row("de altgr+ä: dead circumflex", Qt::Key_Dead_Circumflex, altGr, 48, 0xfe52, 0x80, 222);
+  row("de altgr+ü: dead diaeresis", Qt::Key_Dead_Diaeresis, altGr, 34, 0xfe57, 0x80, 186);
+  row("de altgr+#: ’", 0x2019, altGr, 51, 0xad3, 0x80, 191);
+  row("de altgr++: ~", Qt::Key_AsciiTilde, altGr, 35, 0x7e, 0x80, 187);
+  row("de altgr+,: ·", Qt::Key_periodcentered, altGr, 59, 0xb7, 0x80, 188);
+  row("de altgr+.: …", 0x2026, altGr, 60, 0xaff, 0x80, 190);
+  row("de altgr+-: –", 0x2013, altGr, 61, 0xaa9, 0x80, 189);
+  row("de altgr+<: |", Qt::Key_Bar, altGr, 94, 0x7c, 0x80, 226);
+  row("de altgr+ß: backslash", Qt::Key_Backslash, altGr, 20, 0x5c, 0x80, 219);
+  row("de altgr+´: dead cedilla", Qt::Key_Dead_Cedilla, altGr, 21, 0xfe5b, 0x80, 221);
+  row("de altgr+^: ′", 0x2032, altGr, 49, 0x1002032, 0x80, 220);
+  row("de altgr+7: {", Qt::Key_BraceLeft, altGr, 16, 0x7b, 0x80, 55);
+  row("de altgr+0: }", Qt::Key_BraceRight, altGr, 19, 0x7d, 0x80, 48);
+  // CapsLock: ß becomes the capital sharp s, which has no Qt key; letters stay letters.
+  row("de capslock+ß", 0, 0, 20, 0x1001e9e, 0x2, 219);
+  row("capslock+a", Qt::Key_A, 0, 38, 0x41, 0x2, 65);
+  row("de capslock+ö", Qt::Key_Odiaeresis, 0, 47, 0xd6, 0x2, 192);
+  row("capslock+1", Qt::Key_1, 0, 10, 0x31, 0x2, 49);
+  // The keypad: NumLock on, off, and toggled between the press and the release.
+  row("kp0 numlock on", Qt::Key_0, kp, 90, 0xffb0, 0x10, 96);
+  row("kp0 released with numlock off", Qt::Key_Insert, kp, 90, 0xff9e, 0x0, 96);
+  row("kp8 numlock on", Qt::Key_8, kp, 80, 0xffb8, 0x10, 104);
+  row("kp8 numlock off", Qt::Key_Up, kp, 80, 0xff97, 0x0, 104);
+  row("kp0 numlock off, shift held", Qt::Key_Insert, kp | shift, 90, 0xff9e, 0x1, 96);
+  // Keys that have no code keep none.
+  row("super", Qt::Key_Super_L, 0, 133, 0xffeb, 0x0, 0);
+  row("unknown key, unknown place", 0, 0, 0, 0, 0x0, 0);
+}
+
+void KeymapTest::sameCodeUnderEveryModifier() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(quint32, scanCode);
+  QFETCH(quint32, keysym);
+  QFETCH(quint32, nativeModifiers);
+  QFETCH(int, expected);
+  QCOMPARE(ui::qt::VirtualKey(key, Qt::KeyboardModifiers(modifiers), scanCode, keysym, nativeModifiers),
+           expected);
 }
 
 QTEST_APPLESS_MAIN(KeymapTest)

@@ -12,7 +12,11 @@
 namespace ui::qt {
 
 GameWindow::GameWindow(ui::Form& form, ui::Timer& timer, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), form_(form), timer_(timer) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      form_(form),
+      timer_(timer),
+      keys_([this](int code) { ForwardKey(form_.OnKeyDown, code); },
+            [this](int code) { ForwardKey(form_.OnKeyUp, code); }) {
   setWindowTitle(QString::fromStdString(form.Caption));
   // Every pixel is painted each frame, so Qt need not clear the background first.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -104,22 +108,25 @@ void GameWindow::paintEvent(QPaintEvent*) {
 void GameWindow::keyPressEvent(QKeyEvent* e) {
   e->accept();
   // Auto-repeated presses are passed on: holding a key repeats its key-down, as the game
-  // expects (walking on, firing the uzi).
-  const int code = VirtualKey(*e);
-  if (code == 0 || form_.Closed()) return;
-  if (form_.OnKeyDown) form_.OnKeyDown(code);
-  AfterHandler();
+  // expects (walking on, firing the uzi, cycling the items).
+  keys_.Press(*e);
 }
 
 void GameWindow::keyReleaseEvent(QKeyEvent* e) {
   e->accept();
-  // Auto-repeat sends a release before every repeated press; only the real release ends
-  // the held key.
-  if (e->isAutoRepeat()) return;
-  const int code = VirtualKey(*e);
-  if (code == 0 || form_.Closed()) return;
-  if (form_.OnKeyUp) form_.OnKeyUp(code);
+  keys_.Release(*e);
+}
+
+void GameWindow::ForwardKey(const std::function<void(int)>& handler, int code) {
+  if (form_.Closed()) return;
+  if (handler) handler(code);
   AfterHandler();
+}
+
+void GameWindow::focusOutEvent(QFocusEvent* e) {
+  // A dialog or another window has the keyboard now: a held Shift must not cycle on.
+  keys_.StopRepeat();
+  QWidget::focusOutEvent(e);
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* e) {

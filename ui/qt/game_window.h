@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "ui/form.h"
+#include "ui/qt/key_forwarder.h"
 #include "ui/timer.h"
 
 namespace ui::qt {
@@ -23,12 +24,15 @@ class GameWindow : public QWidget {
 
   // The Qt timer that drives the model timer (inactive while the model's interval is 0).
   const QTimer& TickTimer() const { return tick_; }
+  // Turns the window's key events into the form's key-downs and key-ups.
+  KeyForwarder& Keys() { return keys_; }
 
  protected:
   bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
@@ -37,10 +41,12 @@ class GameWindow : public QWidget {
   void Tick();
   void ApplyCursor();
   void AfterHandler();
+  void ForwardKey(const std::function<void(int)>& handler, int code);
 
   ui::Form& form_;
   ui::Timer& timer_;
   QTimer tick_;
+  KeyForwarder keys_;
   std::function<void()> previousOnClosed_;
   bool inTick_ = false;
   bool closing_ = false;

@@ -104,6 +104,56 @@ constexpr std::array kKeypadCodes{
     KeypadCode{80, 104, Qt::Key_8, Qt::Key_Up},      KeypadCode{81, 105, Qt::Key_9, Qt::Key_PageUp},
 };
 
+struct NativeRow {
+  quint32 native;
+  int vk;
+};
+
+// Shift, Ctrl and Alt by their X keycode. The symbol a modifier key produces depends on the
+// modifiers already held (with Shift down, X reports the left Alt key as Meta), but the game
+// binds the key itself, so its press and its release must give the same code.
+constexpr std::array kModifierKeycodes{
+    NativeRow{50, 16},  NativeRow{62, 16},   // Shift left, right
+    NativeRow{37, 17},  NativeRow{105, 17},  // Ctrl left, right
+    NativeRow{64, 18},  NativeRow{108, 18},  // Alt left, right (AltGr on a German keyboard)
+    NativeRow{92, 18},                       // the third-level key of the evdev map (AltGr)
+};
+
+// The same keys by X keysym, for a keyboard whose keycodes differ.
+constexpr std::array kModifierKeysyms{
+    NativeRow{0xffe1, 16}, NativeRow{0xffe2, 16},  // Shift_L, Shift_R
+    NativeRow{0xffe3, 17}, NativeRow{0xffe4, 17},  // Control_L, Control_R
+    NativeRow{0xffe9, 18}, NativeRow{0xffea, 18},  // Alt_L, Alt_R
+    NativeRow{0xffe7, 18}, NativeRow{0xffe8, 18},  // Meta_L, Meta_R: Alt with Shift held
+    NativeRow{0xfe03, 18},                         // ISO_Level3_Shift: AltGr
+};
+
+// The keys of the main block by their X keycode, with the code of the key's unshifted
+// symbol on a German keyboard, as the German Windows layout gives it. Used where the symbol
+// Qt reports belongs to another level of the key: with AltGr held "l" and "w" both give
+// "ł" and "ä" gives a dead circumflex; CapsLock turns "ß" into a capital that Qt has no
+// key for.
+constexpr std::array kMainBlockKeycodes{
+    NativeRow{10, '1'}, NativeRow{11, '2'}, NativeRow{12, '3'}, NativeRow{13, '4'},
+    NativeRow{14, '5'}, NativeRow{15, '6'}, NativeRow{16, '7'}, NativeRow{17, '8'},
+    NativeRow{18, '9'}, NativeRow{19, '0'}, NativeRow{20, 219},  NativeRow{21, 221},  // ß ´
+    NativeRow{24, 'Q'}, NativeRow{25, 'W'}, NativeRow{26, 'E'}, NativeRow{27, 'R'},
+    NativeRow{28, 'T'}, NativeRow{29, 'Z'}, NativeRow{30, 'U'}, NativeRow{31, 'I'},
+    NativeRow{32, 'O'}, NativeRow{33, 'P'}, NativeRow{34, 186},  NativeRow{35, 187},  // ü +
+    NativeRow{38, 'A'}, NativeRow{39, 'S'}, NativeRow{40, 'D'}, NativeRow{41, 'F'},
+    NativeRow{42, 'G'}, NativeRow{43, 'H'}, NativeRow{44, 'J'}, NativeRow{45, 'K'},
+    NativeRow{46, 'L'}, NativeRow{47, 192},  NativeRow{48, 222},                      // ö ä
+    NativeRow{49, 220},  NativeRow{51, 191},                                          // ^ #
+    NativeRow{52, 'Y'}, NativeRow{53, 'X'}, NativeRow{54, 'C'}, NativeRow{55, 'V'},
+    NativeRow{56, 'B'}, NativeRow{57, 'N'}, NativeRow{58, 'M'}, NativeRow{59, 188},   // ,
+    NativeRow{60, 190},  NativeRow{61, 189},  NativeRow{94, 226},                     // . - <
+};
+
+// The X modifier state bit of the third level (Mod5, AltGr). CapsLock needs no bit of its
+// own: on the letters Qt reports the capital's key anyway, and a symbol it has no key for
+// falls back to the key's place below.
+constexpr quint32 kNativeLevel3 = 0x80;
+
 template <std::size_t N>
 int Lookup(const std::array<KeyRow, N>& table, int qtKey) {
   for (const KeyRow& row : table)
@@ -111,24 +161,39 @@ int Lookup(const std::array<KeyRow, N>& table, int qtKey) {
   return 0;
 }
 
+template <std::size_t N>
+int LookupNative(const std::array<NativeRow, N>& table, quint32 native) {
+  if (native == 0) return 0;
+  for (const NativeRow& row : table)
+    if (row.native == native) return row.vk;
+  return 0;
+}
+
 int KeypadDigitByScanCode(int qtKey, bool keypad, quint32 scanCode) {
-#if defined(Q_OS_LINUX)
   for (const KeypadCode& k : kKeypadCodes) {
     if (k.scanCode != scanCode) continue;
     if (keypad || qtKey == k.withNumLock || qtKey == k.withoutNumLock) return k.vk;
   }
-#else
-  (void)qtKey, (void)keypad, (void)scanCode;  // other systems number their keys differently
-#endif
   return 0;
 }
 
 }  // namespace
 
 int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode,
-               quint32 /*nativeVirtualKey: the X keysym adds nothing the Qt key lacks*/) {
+               quint32 nativeVirtualKey, quint32 nativeModifiers) {
   const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
+#if defined(Q_OS_LINUX)
+  // Native codes name physical keys on Linux only; other systems number them differently.
+  if (int vk = LookupNative(kModifierKeycodes, nativeScanCode)) return vk;
+  if (int vk = LookupNative(kModifierKeysyms, nativeVirtualKey)) return vk;
   if (int vk = KeypadDigitByScanCode(qtKey, keypad, nativeScanCode)) return vk;
+  const bool otherLevel = modifiers.testFlag(Qt::GroupSwitchModifier) ||
+                          (nativeModifiers & kNativeLevel3) != 0;
+  if (otherLevel)
+    if (int vk = LookupNative(kMainBlockKeycodes, nativeScanCode)) return vk;
+#else
+  (void)nativeScanCode, (void)nativeVirtualKey, (void)nativeModifiers;
+#endif
   if (keypad)
     if (int vk = Lookup(kKeypad, qtKey)) return vk;
 
@@ -136,12 +201,19 @@ int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCod
   if (qtKey >= 'a' && qtKey <= 'z') return qtKey - 'a' + 'A';
   if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;  // and ASCII digits
   if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
-  return Lookup(kKeys, qtKey);
+  if (int vk = Lookup(kKeys, qtKey)) return vk;
+#if defined(Q_OS_LINUX)
+  // A symbol Qt has no key for (a capital sharp s, a letter of another alphabet): the key
+  // still has its place on the keyboard.
+  return LookupNative(kMainBlockKeycodes, nativeScanCode);
+#else
+  return 0;
+#endif
 }
 
 int VirtualKey(const QKeyEvent& event) {
   return VirtualKey(event.key(), event.modifiers(), event.nativeScanCode(),
-                    event.nativeVirtualKey());
+                    event.nativeVirtualKey(), event.nativeModifiers());
 }
 
 }  // namespace ui::qt
