@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 #include "ui/controls.h"
 #include "ui/qt/keymap.h"
@@ -21,6 +23,7 @@ GameWindow::GameWindow(ui::Form& form, ui::Timer& timer, QWidget* parent)
   // The form has already applied its size limits to the screen size.
   setGeometry(form.Left, form.Top, form.Width(), form.Height());
   ApplyCursor();
+  diff_.Changed(form_, rect());  // the first frame is painted whole when the window shows
 
   // The game's speeds are 50, 100 and 150 ms; a coarse timer would make them uneven.
   tick_.setTimerType(Qt::PreciseTimer);
@@ -72,7 +75,9 @@ void GameWindow::ApplyCursor() {
 
 void GameWindow::AfterHandler() {
   ApplyCursor();
-  update();
+  // Only what changed is painted again; a level where nothing moves paints nothing.
+  lastChange_ = diff_.Changed(form_, rect());
+  if (!lastChange_.isEmpty()) update(lastChange_);
 }
 
 bool GameWindow::event(QEvent* e) {
@@ -95,10 +100,12 @@ bool GameWindow::event(QEvent* e) {
   }
 }
 
-void GameWindow::paintEvent(QPaintEvent*) {
+void GameWindow::paintEvent(QPaintEvent* e) {
   ApplyCursor();
   QPainter painter(this);
-  PaintPlayfield(painter, form_);
+  PaintPlayfield(painter, form_, e->rect());
+  painter.end();
+  if (OnFirstFrame) std::exchange(OnFirstFrame, nullptr)();
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* e) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "ui/form.h"
+#include "ui/qt/frame_diff.h"
 #include "ui/timer.h"
 
 namespace ui::qt {
@@ -23,6 +24,13 @@ class GameWindow : public QWidget {
 
   // The Qt timer that drives the model timer (inactive while the model's interval is 0).
   const QTimer& TickTimer() const { return tick_; }
+
+  // The area the last tick, key or mouse press asked to paint again: empty when nothing
+  // visible changed, the whole window after a scroll.
+  const QRegion& LastChange() const { return lastChange_; }
+
+  // Called once, when the first frame has been painted (then cleared).
+  std::function<void()> OnFirstFrame;
 
  protected:
   bool event(QEvent* e) override;
@@ -42,6 +50,8 @@ class GameWindow : public QWidget {
   ui::Timer& timer_;
   QTimer tick_;
   std::function<void()> previousOnClosed_;
+  FrameDiff diff_;
+  QRegion lastChange_;
   bool inTick_ = false;
   bool closing_ = false;
   Qt::CursorShape cursor_ = Qt::ArrowCursor;
