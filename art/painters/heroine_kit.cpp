@@ -23,9 +23,9 @@ bool Solid(QRgb pixel) { return qAlpha(pixel) != 0; }
 
 // Pixels at least half covered become solid in their own colour; the others vanish.
 void Harden(QImage& layer) {
-  for (int y = 0; y < layer.height(); ++y) {
+  for (int y = 0, rows = layer.height(); y < rows; ++y) {
     auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
-    for (int x = 0; x < layer.width(); ++x) {
+    for (int x = 0, columns = layer.width(); x < columns; ++x) {
       const QRgb p = line[x];
       if (qAlpha(p) >= 128) {
         const QRgb u = qUnpremultiply(p);
@@ -81,20 +81,20 @@ void AddPart(QImage& canvas, const QTransform& place, const std::function<void(Q
   QImage layer = PaintLayer(canvas.size(), place, paint);
   Harden(layer);
   for (int i = 0; i < rimWidth; ++i) Grow(layer, rim);
-  for (int y = 0; y < canvas.height(); ++y) {
+  for (int y = 0, rows = canvas.height(); y < rows; ++y) {
     const auto* src = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
     auto* dst = reinterpret_cast<QRgb*>(canvas.scanLine(y));
-    for (int x = 0; x < canvas.width(); ++x)
+    for (int x = 0, columns = canvas.width(); x < columns; ++x)
       if (Solid(src[x])) dst[x] = src[x];
   }
 }
 
 void AddShade(QImage& canvas, const QTransform& place, const std::function<void(QPainter&)>& paint) {
   const QImage layer = PaintLayer(canvas.size(), place, paint);
-  for (int y = 0; y < canvas.height(); ++y) {
+  for (int y = 0, rows = canvas.height(); y < rows; ++y) {
     const auto* src = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
     auto* dst = reinterpret_cast<QRgb*>(canvas.scanLine(y));
-    for (int x = 0; x < canvas.width(); ++x) {
+    for (int x = 0, columns = canvas.width(); x < columns; ++x) {
       const int a = qAlpha(src[x]);
       if (a == 0 || !Solid(dst[x])) continue;
       const auto mix = [&](int s, int d) { return s + d * (255 - a) / 255; };

@@ -30,9 +30,9 @@ const QPixmap& QtPixelData::Keyed() const {
     // The key is a colour, so only red, green and blue count: a bitmap's unused alpha byte
     // must not make two pixels of the same colour differ.
     const QRgb key = keyed.pixel(0, keyed.height() - 1) & RGB_MASK;
-    for (int y = 0; y < keyed.height(); ++y) {
+    for (int y = 0, rows = keyed.height(); y < rows; ++y) {
       auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-      for (int x = 0; x < keyed.width(); ++x)
+      for (int x = 0, columns = keyed.width(); x < columns; ++x)
         if ((line[x] & RGB_MASK) == key) line[x] = 0;
     }
     keyed_ = QPixmap::fromImage(keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
