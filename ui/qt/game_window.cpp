@@ -16,7 +16,7 @@ namespace ui::qt {
 GameWindow::GameWindow(ui::Form& form, ui::Timer& timer, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), form_(form), timer_(timer) {
   setWindowTitle(QString::fromStdString(form.Caption));
-  // Every pixel is painted each frame, so Qt need not clear the background first.
+  // Every pixel of the area to repaint is painted, so Qt need not clear the background first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::StrongFocus);
