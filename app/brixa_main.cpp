@@ -3,20 +3,55 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
 
 #include "app/save_location.h"
 #include "game/brixa_form.h"
 #include "ui/qt/game_window.h"
 #include "ui/qt/qt_platform.h"
 
+namespace {
+
+app::CommandLine Parse(int argc, char** argv) {
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  return app::ParseCommandLine(args);
+}
+
+// Help and version need no screen; a refused command line is reported once Qt has taken
+// its own options (-platform and the like) out of it.
+bool Answered(const app::CommandLine& line, int& status) {
+  switch (line.What) {
+    case app::CommandLine::Action::Help: std::fputs(app::UsageText("Brixa").c_str(), stdout); break;
+    case app::CommandLine::Action::Version: std::fputs(app::VersionText(BRIXA_VERSION).c_str(), stdout); break;
+    default: return false;
+  }
+  status = 0;
+  return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // The save file's option is the same for both programs; it is taken out first.
   const app::SaveFileOption saveFile = app::TakeSaveFileOption(argc, argv);
   if (!saveFile.Error.empty()) {
     std::fprintf(stderr, "Brixa: %s\n", saveFile.Error.c_str());
-    return 2;
+    return app::kUsageExitStatus;
   }
+  int status = 0;
+  if (Answered(Parse(argc, argv), status)) return status;
   QApplication app(argc, argv);
+  const app::CommandLine line = Parse(argc, argv);
+  if (Answered(line, status)) return status;
+  if (line.What == app::CommandLine::Action::Error) {
+    std::fprintf(stderr, "Brixa: %s\n\n%s", line.Error.c_str(), app::UsageText("Brixa").c_str());
+    return app::kUsageExitStatus;
+  }
   // Only the name: a display name would be appended to every window title, message boxes
   // included, whose captions are part of the game's texts.
   QApplication::setApplicationName(QStringLiteral("Brixa"));
@@ -29,6 +64,7 @@ int main(int argc, char** argv) {
   ui::qt::QtPlatform platform;
   game::TFormBrixa form(platform, app::SaveFileAtStart(app::RunningProgramFolder(), saveFile.File));
 
+  if (line.QuickStart()) form.StartChoice = menu::MenuChoice{line.Profile.value_or(""), line.Level.value_or("")};
   form.FormCreate();
   if (form.Closed()) return 0;  // the menu was left and no tick will ever come
   // KEY CONFIGURATION: the hidden key configuration window (TFormTastenKonfi) is made here,
@@ -37,6 +73,8 @@ int main(int argc, char** argv) {
   form.OnClosed = [] { QCoreApplication::quit(); };
   ui::qt::GameWindow window(form, form.Timer);
   platform.SetMainWindow(&window);  // boxes and dialogs opened during play sit over the game
+  if (line.QuitAfterFirstFrame)
+    window.OnFirstFrame = [&app] { QTimer::singleShot(0, &app, &QCoreApplication::quit); };
   const ui::ScreenSize screen = platform.Screen();
   if (form.Width() == screen.Width && form.Height() == screen.Height)
     window.showFullScreen();

@@ -1,8 +1,12 @@
-// How expensive is one frame of the playfield? The worst case is painted: a 1920 x 1080
-// window with every sprite of the game window visible at once (all 126 blocks, every tile,
-// enemy, weapon, overlay and HUD element), far more than any level shows. It is measured
-// beside a copy of one frame-sized image, the least any frame costs, and the ratio of the
-// two is printed at the end.
+// How expensive is one frame of the playfield? Three frames at 1920 x 1080 are painted:
+//  - the worst case: every sprite of the game window visible at once (all 126 blocks, every
+//    tile, enemy, weapon, overlay and HUD element), far more than any level shows;
+//  - a real one: level 1 as the game starts it (start menu choice, FormCreate), the heroine
+//    standing on the floor;
+//  - an idle tick of that level: the tick, the window's comparison of what it shows, and the
+//    repaint of what changed, which should be nothing at all.
+// Each is measured beside a copy of one frame-sized image, the least any full frame costs,
+// and the ratios are printed at the end, with the pixels the idle tick painted.
 //
 // Run with QT_QPA_PLATFORM=offscreen (set here when unset): no screen is needed.
 
@@ -13,12 +17,14 @@
 #include <QPainter>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
 
 #include "game/brixa_form.h"
+#include "ui/qt/frame_diff.h"
 #include "ui/qt/playfield_painter.h"
 #include "ui/qt/qt_platform.h"
 
@@ -123,6 +129,88 @@ void BM_PaintAllSprites(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintAllSprites)->Unit(benchmark::kMicrosecond);
 
+// The Qt platform on a full-HD screen, with message boxes and further dialogs answered at once
+// (level 1 opens none while the heroine stands still).
+class FullHdPlatform : public ui::qt::QtPlatform {
+ public:
+  ui::ScreenSize Screen() const override { return {kScreenWidth, kScreenHeight}; }
+
+ protected:
+  int DoMessageBox(const std::string&, const std::string&, ui::Buttons) override { return ui::mrOk; }
+  int DoShowModal(ui::Form&) override { return ui::mrCancel; }
+};
+
+// Level 1 started as the program starts it, for a new profile in a save file of its own,
+// and ticked until the heroine stands on the floor.
+struct LevelOne {
+  LevelOne() {
+    char folder[] = "/tmp/brixa-bench-XXXXXX";
+    if (mkdtemp(folder)) Folder = folder;
+    Form = std::make_unique<game::TFormBrixa>(Platform, Folder / "Brixa.dat");
+    Form->StartChoice = menu::MenuChoice{"Messung", "1"};
+    Form->FormCreate();
+    for (int i = 0; i < 10 && !Form->Closed(); ++i) Form->TimerTimer();
+  }
+  ~LevelOne() {
+    Form.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(Folder, ec);
+  }
+  bool Started() const { return !Folder.empty() && !Form->Closed() && Form->CurrentLevel == 1; }
+
+  std::filesystem::path Folder;
+  FullHdPlatform Platform;
+  std::unique_ptr<game::TFormBrixa> Form;
+};
+
+void BM_PaintLevelOne(benchmark::State& state) {
+  LevelOne level;
+  if (!level.Started()) return state.SkipWithError("level 1 did not start");
+  QImage frame(kScreenWidth, kScreenHeight, QImage::Format_ARGB32_Premultiplied);
+  {
+    QPainter warm(&frame);  // the pictures on screen are painted at their first use
+    ui::qt::PaintPlayfield(warm, *level.Form);
+  }
+  for (auto _ : state) {
+    QPainter painter(&frame);
+    ui::qt::PaintPlayfield(painter, *level.Form);
+    painter.end();
+    benchmark::DoNotOptimize(frame.constBits());
+  }
+  state.counters["pictures"] = CountDrawn(*level.Form);
+}
+BENCHMARK(BM_PaintLevelOne)->Unit(benchmark::kMicrosecond);
+
+// Pixels the last run of BM_IdleTickPaint painted, per tick.
+double g_idlePixels = -1;
+
+void BM_IdleTickPaint(benchmark::State& state) {
+  LevelOne level;
+  if (!level.Started()) return state.SkipWithError("level 1 did not start");
+  const QRect window(0, 0, kScreenWidth, kScreenHeight);
+  QImage frame(kScreenWidth, kScreenHeight, QImage::Format_ARGB32_Premultiplied);
+  ui::qt::FrameDiff diff;
+  {
+    QPainter warm(&frame);
+    ui::qt::PaintPlayfield(warm, *level.Form);
+    diff.Changed(*level.Form, window);
+  }
+  double pixels = 0;
+  for (auto _ : state) {
+    level.Form->TimerTimer();
+    const QRegion changed = diff.Changed(*level.Form, window);
+    if (!changed.isEmpty()) {
+      QPainter painter(&frame);
+      painter.setClipRegion(changed);
+      ui::qt::PaintPlayfield(painter, *level.Form, changed.boundingRect());
+    }
+    for (const QRect& r : changed) pixels += double(r.width()) * r.height();
+  }
+  g_idlePixels = state.iterations() > 0 ? pixels / double(state.iterations()) : -1;
+  state.counters["painted_pixels"] = g_idlePixels;
+}
+BENCHMARK(BM_IdleTickPaint)->Unit(benchmark::kMicrosecond);
+
 void BM_CopyFrame(benchmark::State& state) {
   QImage source(kScreenWidth, kScreenHeight, QImage::Format_ARGB32_Premultiplied);
   source.fill(QColor(0, 0, 128));
@@ -168,10 +256,20 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  const auto paint = reporter.perIteration.find("BM_PaintAllSprites");
   const auto copy = reporter.perIteration.find("BM_CopyFrame");
-  if (paint != reporter.perIteration.end() && copy != reporter.perIteration.end() && copy->second > 0)
-    std::printf("frame with every sprite = %.1f x a plain frame copy (CPU %.0f us vs %.0f us)\n",
-                paint->second / copy->second, paint->second, copy->second);
+  if (copy == reporter.perIteration.end() || copy->second <= 0) return 0;
+  const struct {
+    const char* Benchmark;
+    const char* What;
+  } kRatios[] = {
+      {"BM_PaintAllSprites", "frame with every sprite"},
+      {"BM_PaintLevelOne", "frame of level 1"},
+      {"BM_IdleTickPaint", "idle tick of level 1, painted"},
+  };
+  for (const auto& r : kRatios)
+    if (const auto it = reporter.perIteration.find(r.Benchmark); it != reporter.perIteration.end())
+      std::printf("%s = %.2f x a plain frame copy (CPU %.0f us vs %.0f us)\n", r.What, it->second / copy->second,
+                  it->second, copy->second);
+  if (g_idlePixels >= 0) std::printf("idle tick of level 1 painted %.0f pixels a tick (goal: 0)\n", g_idlePixels);
   return 0;
 }

@@ -15,11 +15,13 @@
 //   weapons.cpp, aliens.cpp, features.cpp   shots, enemies, level devices
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/block_index.h"
 #include "game/state.h"
+#include "menu/quick_start.h"
 #include "ui/form.h"
 #include "ui/platform.h"
 #include "ui/timer.h"
@@ -50,6 +52,9 @@ class TFormBrixa : public ui::Form, public GameState {
 
   // Start-up and speed.
   void FormCreate();
+  // A choice made before start (the command line), played into the first start menu as if
+  // typed there. A refused one shows the menu's message and leaves the menu open.
+  std::optional<menu::MenuChoice> StartChoice;
   void ApplySpeed();
   void FormClose();
 

@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "game/brixa_form.h"
 #include "menu/brixa_menu.h"
+#include "menu/quick_start.h"
 #include "savefile/save_file.h"
 
 namespace game {
@@ -69,6 +71,10 @@ int TFormBrixa::Message(const std::string& caption, const std::string& text, ui:
 
 bool TFormBrixa::ShowStartMenu() {
   menu::TFormBrixaMenu menuForm(platform(), *this, savePath_, CurrentLevel);
+  if (StartChoice) {
+    const menu::MenuChoice choice = *std::exchange(StartChoice, std::nullopt);  // tried once
+    if (menu::PlayChoice(menuForm, choice)) return true;
+  }
   return platform().ShowModal(menuForm) == ui::mrOk;
 }
 

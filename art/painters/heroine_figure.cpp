@@ -14,6 +14,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <functional>
@@ -21,6 +22,7 @@
 #include <string_view>
 
 #include "art/painters/heroine_kit.h"
+#include "art/painters/path_sampler.h"
 
 namespace art::heroine {
 
@@ -178,10 +180,11 @@ void DrawPonytail(QImage& c, QPointF root, QPointF c1, QPointF c2, QPointF tip) 
   AddPart(c, kNone, [&](QPainter& p) {
     QPainterPath tail;
     tail.setFillRule(Qt::WindingFill);
+    const PathSampler along(curve);
     for (int i = 0; i <= 40; ++i) {
       const double s = i / 40.0;
       const double r = 3.6 - 2.6 * s + 0.6 * std::sin(s * 3.1416);
-      tail.addEllipse(curve.pointAtPercent(s), r, r);
+      tail.addEllipse(along.At(s), r, r);
     }
     FillPath(p, kHair, tail);
   }, kRim, 1);
@@ -521,9 +524,9 @@ void PaintOverlay(const Overlay& o, QImage& c) {
 // mirrored about the middle of the body, so both start at the same column; a narrower or lower
 // left picture loses the columns at its right or the rows at its bottom.
 void MirrorInto(const QImage& right, QImage& left) {
-  const QImage flipped = right.mirrored(true, false);
-  for (int y = 0; y < left.height() && y < flipped.height(); ++y)
-    for (int x = 0; x < left.width() && x < flipped.width(); ++x) left.setPixel(x, y, flipped.pixel(x, y));
+  const QImage flipped = right.mirrored(true, false).convertToFormat(left.format());
+  const int w = std::min(left.width(), flipped.width()), h = std::min(left.height(), flipped.height());
+  for (int y = 0; y < h; ++y) std::copy_n(flipped.constScanLine(y), w * 4, left.scanLine(y));
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ bool Solid(QRgb pixel) { return qAlpha(pixel) != 0; }
 
 // Pixels at least half covered become solid in their own colour; the others vanish.
 void Harden(QImage& layer) {
-  for (int y = 0; y < layer.height(); ++y) {
+  for (int y = 0, rows = layer.height(); y < rows; ++y) {
     auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
-    for (int x = 0; x < layer.width(); ++x) {
+    for (int x = 0, columns = layer.width(); x < columns; ++x) {
       const QRgb p = line[x];
       if (qAlpha(p) >= 128) {
         const QRgb u = qUnpremultiply(p);
@@ -81,20 +81,20 @@ void AddPart(QImage& canvas, const QTransform& place, const std::function<void(Q
   QImage layer = PaintLayer(canvas.size(), place, paint);
   Harden(layer);
   for (int i = 0; i < rimWidth; ++i) Grow(layer, rim);
-  for (int y = 0; y < canvas.height(); ++y) {
+  for (int y = 0, rows = canvas.height(); y < rows; ++y) {
     const auto* src = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
     auto* dst = reinterpret_cast<QRgb*>(canvas.scanLine(y));
-    for (int x = 0; x < canvas.width(); ++x)
+    for (int x = 0, columns = canvas.width(); x < columns; ++x)
       if (Solid(src[x])) dst[x] = src[x];
   }
 }
 
 void AddShade(QImage& canvas, const QTransform& place, const std::function<void(QPainter&)>& paint) {
   const QImage layer = PaintLayer(canvas.size(), place, paint);
-  for (int y = 0; y < canvas.height(); ++y) {
+  for (int y = 0, rows = canvas.height(); y < rows; ++y) {
     const auto* src = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
     auto* dst = reinterpret_cast<QRgb*>(canvas.scanLine(y));
-    for (int x = 0; x < canvas.width(); ++x) {
+    for (int x = 0, columns = canvas.width(); x < columns; ++x) {
       const int a = qAlpha(src[x]);
       if (a == 0 || !Solid(dst[x])) continue;
       const auto mix = [&](int s, int d) { return s + d * (255 - a) / 255; };
@@ -105,13 +105,16 @@ void AddShade(QImage& canvas, const QTransform& place, const std::function<void(
 }
 
 void EraseUnder(QImage& canvas, const QImage& cover, QPoint coverAt) {
-  for (int y = 0; y < canvas.height(); ++y) {
+  const QImage covering = cover.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const int w = canvas.width(), h = canvas.height(), cw = covering.width(), ch = covering.height();
+  for (int y = 0; y < h; ++y) {
     const int cy = y - coverAt.y();
-    if (cy < 0 || cy >= cover.height()) continue;
+    if (cy < 0 || cy >= ch) continue;
+    const auto* over = reinterpret_cast<const QRgb*>(covering.constScanLine(cy));
     auto* dst = reinterpret_cast<QRgb*>(canvas.scanLine(y));
-    for (int x = 0; x < canvas.width(); ++x) {
+    for (int x = 0; x < w; ++x) {
       const int cx = x - coverAt.x();
-      if (cx >= 0 && cx < cover.width() && Solid(cover.pixel(cx, cy))) dst[x] = 0;
+      if (cx >= 0 && cx < cw && Solid(over[cx])) dst[x] = 0;
     }
   }
 }
@@ -121,17 +124,20 @@ void EraseUnder(QImage& canvas, const QImage& cover, QPoint coverAt) {
 namespace art {
 
 bool PaintHeroinePicture(std::string_view name, QImage& image) {
-  QImage canvas = heroine::NewCanvas(image.width(), image.height());
+  const int w = image.width(), h = image.height();
+  QImage canvas = heroine::NewCanvas(w, h);
   if (!heroine::PaintFigurePicture(name, canvas) && !heroine::PaintItemPicture(name, canvas))
     return false;
-  for (int y = 0; y < image.height(); ++y) {
+  image = image.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y) {
     const auto* src = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
+    auto* dst = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < w; ++x) {
       QRgb colour = heroine::Solid(src[x]) ? (src[x] | 0xFF000000u) : kKeyColour;
       // The key colour belongs to the background alone: a painted pixel that happens to hit it
       // is nudged off by one step.
       if (heroine::Solid(src[x]) && colour == kKeyColour) colour = qRgb(254, 0, 254);
-      image.setPixel(x, y, colour);
+      dst[x] = colour;
     }
   }
   // The bottom-left pixel names the see-through colour, so it always shows the key.

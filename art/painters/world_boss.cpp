@@ -258,7 +258,7 @@ void PaintBeam(QImage& image) {
                      t);
       if (x % 9 == 4) c = Shade(c, 0.85);
     }
-    for (int y = 0; y < image.height(); ++y) image.setPixel(x, y, c.rgb());
+    for (int y = 0, h = image.height(); y < h; ++y) image.setPixel(x, y, c.rgb());
   }
 }
 

@@ -30,7 +30,7 @@ void PaintEnergyBar(QImage& image) {
                           t);
     if (y == 2 || y == 3) c = Mix(c, QColor(255, 200, 190), 0.35);
     if (y == 0 || y == h - 1) c = QColor(100, 0, 0);
-    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, c.rgb());
+    std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width(), c.rgb());
   }
 }
 
@@ -63,12 +63,13 @@ void DrawDynamite(QPainter& p) {
 
 // The fuse cord, a twisted two-tone string (opaque, three rows).
 void PaintFuse(QImage& image) {
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
+  const int w = image.width(), h = image.height();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
       const bool light = ((x + y) % 4) < 2;
       QColor c = light ? QColor(205, 160, 95) : QColor(140, 95, 50);
       if (y == 0) c = Shade(c, 1.15);
-      if (y == image.height() - 1) c = Shade(c, 0.7);
+      if (y == h - 1) c = Shade(c, 0.7);
       image.setPixel(x, y, c.rgb());
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/painters/painter.h"
+#include "art/painters/path_sampler.h"
 
 namespace art::world {
 
@@ -32,31 +33,36 @@ QImage NewLayer(QSize size) {
 
 void StampSeeThrough(const QImage& layer, QImage& image, int minAlpha) {
   const QImage src = layer.convertToFormat(QImage::Format_ARGB32);
+  image = image.convertToFormat(QImage::Format_RGB32);
   const int w = std::min(src.width(), image.width());
   const int h = std::min(src.height(), image.height());
   for (int y = 0; y < h; ++y) {
     const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+    QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < w; ++x) {
       const QRgb c = in[x];
-      image.setPixel(x, y, qAlpha(c) >= minAlpha ? AvoidKey(c | 0xFF000000) : kKeyColour);
+      out[x] = 0xFF000000 | (qAlpha(c) >= minAlpha ? AvoidKey(c | 0xFF000000) : kKeyColour);
     }
   }
   image.setPixel(0, image.height() - 1, kKeyColour);
 }
 
 void AddRim(QImage& layer, QColor colour, int minAlpha) {
+  layer = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   const QImage src = layer.copy();
   const QRgb rim = qPremultiply(colour.rgba());
+  const int w = src.width(), h = src.height();
   auto covered = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < src.width() && y < src.height() &&
-           qAlpha(src.pixel(x, y)) >= minAlpha;
+    return x >= 0 && y >= 0 && x < w && y < h &&
+           qAlpha(reinterpret_cast<const QRgb*>(src.constScanLine(y))[x]) >= minAlpha;
   };
-  for (int y = 0; y < src.height(); ++y)
-    for (int x = 0; x < src.width(); ++x) {
+  for (int y = 0; y < h; ++y) {
+    QRgb* out = reinterpret_cast<QRgb*>(layer.scanLine(y));
+    for (int x = 0; x < w; ++x) {
       if (covered(x, y)) continue;
-      if (covered(x - 1, y) || covered(x + 1, y) || covered(x, y - 1) || covered(x, y + 1))
-        layer.setPixel(x, y, rim);
+      if (covered(x - 1, y) || covered(x + 1, y) || covered(x, y - 1) || covered(x, y + 1)) out[x] = rim;
     }
+  }
 }
 
 // ---- facing ---------------------------------------------------------------------------
@@ -175,8 +181,9 @@ QColor RampColour(RampStops stops, double v) {
 
 void PaintField(QImage& layer, RampStops stops, double cut,
                 const std::function<double(int, int)>& value) {
-  for (int y = 0; y < layer.height(); ++y)
-    for (int x = 0; x < layer.width(); ++x) {
+  const int w = layer.width(), h = layer.height();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
       const double v = value(x, y);
       if (v < cut) continue;
       layer.setPixel(x, y, qPremultiply(RampColour(stops, v).rgba()));
@@ -216,12 +223,13 @@ void Body(QPainter& p, const QPainterPath& shape, QColor base, QColor rim, doubl
 }
 
 QPainterPath Tapered(const QPainterPath& spine, double w0, double w1, int steps) {
+  const PathSampler along(spine);  // the spine is measured once, not at every point
   std::vector<QPointF> left, right;
   for (int i = 0; i <= steps; ++i) {
     const double t = double(i) / steps;
-    const QPointF at = spine.pointAtPercent(t);
-    const QPointF ahead = spine.pointAtPercent(std::min(1.0, t + 0.01));
-    const QPointF behind = spine.pointAtPercent(std::max(0.0, t - 0.01));
+    const QPointF at = along.At(t);
+    const QPointF ahead = along.At(std::min(1.0, t + 0.01));
+    const QPointF behind = along.At(std::max(0.0, t - 0.01));
     QPointF d = ahead - behind;
     const double len = std::hypot(d.x(), d.y());
     if (len > 0) d /= len;
@@ -236,8 +244,8 @@ QPainterPath Tapered(const QPainterPath& spine, double w0, double w1, int steps)
   for (auto it = right.rbegin(); it != right.rend(); ++it) outline.lineTo(*it);
   outline.closeSubpath();
   QPainterPath caps;
-  caps.addEllipse(spine.pointAtPercent(0), w0 / 2, w0 / 2);
-  caps.addEllipse(spine.pointAtPercent(1), w1 / 2, w1 / 2);
+  caps.addEllipse(along.At(0), w0 / 2, w0 / 2);
+  caps.addEllipse(along.At(1), w1 / 2, w1 / 2);
   return outline.united(caps).simplified();
 }
 

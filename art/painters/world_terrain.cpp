@@ -91,8 +91,8 @@ double RippleLight(int x, int y, int frame) {
 
 // The deadly water tile: deep water with light ripples and a few bubbles.
 void PaintWaterTile(QImage& image) {
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
+  for (int y = 0, rows = image.height(); y < rows; ++y)
+    for (int x = 0, columns = image.width(); x < columns; ++x) {
       QColor c = WaterColour(y);
       c = Shade(c, 0.94 + 0.12 * Fbm(x / 10.0, y / 6.0, 17, 3, 4));
       if (RippleLight(x, y, 0) > 0) c = Mix(c, QColor(150, 210, 250), 0.45);
@@ -122,9 +122,9 @@ double CrestLine(int x, int frame, double level, double swell) {
 // The water surface (two frames): wave crests with foam against the sky, water below that
 // runs on into the tile.
 void PaintWaterSurface(QImage& image, int frame) {
-  for (int x = 0; x < image.width(); ++x) {
+  for (int x = 0, columns = image.width(); x < columns; ++x) {
     const double crest = CrestLine(x, frame, 6.0, 2.0);
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = 0, rows = image.height(); y < rows; ++y) {
       QColor c;
       const double d = y - crest;
       if (d < -0.5) {
@@ -148,7 +148,7 @@ void PaintWaterSurface(QImage& image, int frame) {
 // The acid surface (two frames): a bubbling lime-green film that thins out into the water.
 void PaintAcidSurface(QImage& image, int frame) {
   const int h = image.height();
-  for (int x = 0; x < image.width(); ++x) {
+  for (int x = 0, columns = image.width(); x < columns; ++x) {
     const double crest = CrestLine(x, frame, 7.0, 1.3);
     for (int y = 0; y < h; ++y) {
       QColor c;
@@ -199,7 +199,7 @@ const RampStops kFlameRamp = {{0.0, QColor(150, 20, 10)},  {0.25, QColor(215, 50
 void PaintFireTile(QImage& image) {
   const int h = image.height();
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < image.width(); ++x) {
+    for (int x = 0, columns = image.width(); x < columns; ++x) {
       const double heat = 1.0 - double(y) / h;
       const double n = Fbm(x / 8.0, y / 8.0, 61, 4, 5);
       const double ridge = 1.0 - std::abs(2.0 * Noise(x / 5.0, y / 5.0, 62, 8) - 1.0);

@@ -32,6 +32,7 @@
 #include "ui/controls.h"
 #include "ui/qt/game_window.h"
 #include "ui/qt/pixels.h"
+#include "ui/qt/playfield_painter.h"
 #include "ui/qt/qt_platform.h"
 
 #include "started_game.h"
@@ -277,6 +278,75 @@ class WalkTest : public QObject {
     qInfo("wrote %s", qPrintable(path));
   }
 
+  // After each tick and key the window repaints only what changed: the frame it then shows,
+  // the last one with the changed area painted over it, is the frame a full repaint gives.
+  // Standing still paints nothing; a step repaints her old and new place, not the window.
+  void repaintsOnlyWhatChanged() {
+    Game g;
+    QVERIFY(g.Start(1));
+    const QSize size = g.Window->size();
+    auto full = [&] {
+      QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+      QPainter painter(&frame);
+      ui::qt::PaintPlayfield(painter, *g.Form);
+      return frame;
+    };
+    QImage shown = full();
+    int partial = 0;  // repaints smaller than the window
+    auto check = [&](const char* what) {
+      const QRegion change = g.Window->LastChange();
+      if (!change.isEmpty()) {
+        QPainter painter(&shown);
+        painter.setClipRegion(change);
+        ui::qt::PaintPlayfield(painter, *g.Form, change.boundingRect());
+      }
+      if (change != QRegion(g.Window->rect())) ++partial;
+      QVERIFY2(shown == full(), what);
+    };
+
+    for (int i = 0; i < 4; ++i) {  // she lands on the floor
+      QVERIFY(g.Tick());
+      check("landing");
+    }
+    for (int i = 0; i < 3; ++i) {
+      QVERIFY(g.Tick());
+      QVERIFY2(g.Window->LastChange().isEmpty(), "an idle tick repaints");
+    }
+
+    const QRect before = RectOf(g.Brixa());
+    g.Press(Qt::Key_Right);
+    check("turning right");
+    QVERIFY(g.Tick());
+    check("one step");
+    const QRegion step = g.Window->LastChange();
+    QVERIFY(step.contains(before) && step.contains(RectOf(g.Brixa())));
+    QVERIFY(step != QRegion(g.Window->rect()));
+
+    // On to the scrolling part as in the walk above: over block 22, ducking under block 23
+    // and over the pistol, which is picked up.
+    auto ticks = [&](int n, const char* what) {
+      for (int i = 0; i < n && !QTest::currentTestFailed(); ++i) {
+        QVERIFY(g.Tick());
+        check(what);
+      }
+    };
+    ticks(3, "walking");
+    g.Press(Qt::Key_Alt);
+    check("jumping");
+    ticks(2, "jumping");
+    g.Release(Qt::Key_Alt);
+    ticks(12, "jumping");
+    g.Press(Qt::Key_Down);
+    check("ducking");
+    ticks(12, "ducking");
+    g.Release(Qt::Key_Down);
+    check("standing up");
+    ticks(6, "walking on");
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(g.Form->HorzScrollBar().Position > 0);
+    QVERIFY(partial > 10);
+  }
+
  private:
   // The cells in a grid, each column headed by its pose and each row by its weapon.
   static QImage ComposeGrid(const QList<QList<QImage>>& cells, const QStringList& columns,
@@ -303,6 +373,7 @@ class WalkTest : public QObject {
     }
     return grid;
   }
+
 };
 
 QTEST_MAIN(WalkTest)

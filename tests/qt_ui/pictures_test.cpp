@@ -9,6 +9,7 @@
 #include <random>
 #include <sys/stat.h>
 
+#include "art/painters/painter.h"
 #include "art/picture_table.h"
 #include "ui/qt/pixels.h"
 #include "ui/qt/qt_platform.h"
@@ -77,6 +78,7 @@ class PicturesTest : public QObject {
  private slots:
   void keyedPixmapMakesTheBottomLeftColourSeeThrough();
   void pixmapsAreMadeOncePerPicture();
+  void lazyPicturesArePaintedOnFirstUseOnly();
   void templatePictures();
   void loadPicture_data();
   void loadPicture();
@@ -138,6 +140,25 @@ void PicturesTest::pixmapsAreMadeOncePerPicture() {
   QCOMPARE(ui::qt::PixmapFor(ui::qt::MakePicture(QImage(), "x"), true), nullptr);
 }
 
+void PicturesTest::lazyPicturesArePaintedOnFirstUseOnly() {
+  int painted = 0;
+  const ui::Picture picture = ui::qt::MakeLazyPicture(4, 3, "Test", [&painted] {
+    ++painted;
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(kMagenta);
+    return image;
+  });
+  const ui::Picture copy = picture;  // what a sprite holds after SetPicture
+  QCOMPARE(picture.Width, 4);
+  QCOMPARE(picture.Height, 3);
+  QCOMPARE(painted, 0);  // made and copied, never shown: never painted
+  QVERIFY(ui::qt::PixmapFor(copy, false) != nullptr);
+  QCOMPARE(painted, 1);
+  QVERIFY(ui::qt::PixmapFor(picture, true) != nullptr);
+  QCOMPARE(painted, 1);  // every copy shares the one painting
+  QCOMPARE(ui::qt::PixmapFor(ui::qt::MakeLazyPicture(0, 3, "Leer", [] { return QImage(); }), false), nullptr);
+}
+
 void PicturesTest::templatePictures() {
   ui::qt::QtPlatform platform;
   for (const art::PictureSize& size : art::AllPictures()) {
@@ -146,7 +167,11 @@ void PicturesTest::templatePictures() {
     QCOMPARE(p.Source, std::string(size.Name));
     QCOMPARE(p.Width, size.Width);
     QCOMPARE(p.Height, size.Height);
-    QVERIFY(ui::qt::PixmapFor(p, true) != nullptr);
+    const QPixmap* opaque = ui::qt::PixmapFor(p, false);
+    QVERIFY(opaque != nullptr);
+    // Painted when first shown, the same pixels as painted at once.
+    QCOMPARE(opaque->toImage().convertToFormat(QImage::Format_RGB32),
+             art::PaintPicture(size.Name).convertToFormat(QImage::Format_RGB32));
     // Painted once: a second request shares the pixels.
     QCOMPARE(platform.TemplatePicture(size.Name).Pixels, p.Pixels);
   }

@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 #include "ui/controls.h"
 #include "ui/qt/keymap.h"
@@ -18,13 +20,14 @@ GameWindow::GameWindow(ui::Form& form, ui::Timer& timer, QWidget* parent)
       keys_([this](int code) { ForwardKey(form_.OnKeyDown, code); },
             [this](int code) { ForwardKey(form_.OnKeyUp, code); }) {
   setWindowTitle(QString::fromStdString(form.Caption));
-  // Every pixel is painted each frame, so Qt need not clear the background first.
+  // Every pixel of the area to repaint is painted, so Qt need not clear the background first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::StrongFocus);
   // The form has already applied its size limits to the screen size.
   setGeometry(form.Left, form.Top, form.Width(), form.Height());
   ApplyCursor();
+  diff_.Changed(form_, rect());  // the first frame is painted whole when the window shows
 
   // The game's speeds are 50, 100 and 150 ms; a coarse timer would make them uneven.
   tick_.setTimerType(Qt::PreciseTimer);
@@ -76,7 +79,9 @@ void GameWindow::ApplyCursor() {
 
 void GameWindow::AfterHandler() {
   ApplyCursor();
-  update();
+  // Only what changed is painted again; a level where nothing moves paints nothing.
+  lastChange_ = diff_.Changed(form_, rect());
+  if (!lastChange_.isEmpty()) update(lastChange_);
 }
 
 bool GameWindow::event(QEvent* e) {
@@ -99,10 +104,12 @@ bool GameWindow::event(QEvent* e) {
   }
 }
 
-void GameWindow::paintEvent(QPaintEvent*) {
+void GameWindow::paintEvent(QPaintEvent* e) {
   ApplyCursor();
   QPainter painter(this);
-  PaintPlayfield(painter, form_);
+  PaintPlayfield(painter, form_, e->rect());
+  painter.end();
+  if (OnFirstFrame) std::exchange(OnFirstFrame, nullptr)();
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* e) {

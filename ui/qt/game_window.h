@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "ui/form.h"
+#include "ui/qt/frame_diff.h"
 #include "ui/qt/key_forwarder.h"
 #include "ui/timer.h"
 
@@ -26,6 +27,13 @@ class GameWindow : public QWidget {
   const QTimer& TickTimer() const { return tick_; }
   // Turns the window's key events into the form's key-downs and key-ups.
   KeyForwarder& Keys() { return keys_; }
+
+  // The area the last tick, key or mouse press asked to paint again: empty when nothing
+  // visible changed, the whole window after a scroll.
+  const QRegion& LastChange() const { return lastChange_; }
+
+  // Called once, when the first frame has been painted (then cleared).
+  std::function<void()> OnFirstFrame;
 
  protected:
   bool event(QEvent* e) override;
@@ -48,6 +56,8 @@ class GameWindow : public QWidget {
   QTimer tick_;
   KeyForwarder keys_;
   std::function<void()> previousOnClosed_;
+  FrameDiff diff_;
+  QRegion lastChange_;
   bool inTick_ = false;
   bool closing_ = false;
   Qt::CursorShape cursor_ = Qt::ArrowCursor;

@@ -7,22 +7,32 @@ namespace ui::qt {
 
 QtPixelData::QtPixelData(QImage image) : image_(std::move(image)) {}
 
+QtPixelData::QtPixelData(std::function<QImage()> paint) : paint_(std::move(paint)) {}
+
+const QImage& QtPixelData::Image() const {
+  if (paint_) {
+    image_ = paint_();
+    paint_ = nullptr;
+  }
+  return image_;
+}
+
 // Both pixmaps are made on first use, not in the constructor: pictures are made long before
 // they are drawn (and also where no screen exists), and most are only ever drawn one way.
 const QPixmap& QtPixelData::Opaque() const {
-  if (opaque_.isNull() && !image_.isNull()) opaque_ = QPixmap::fromImage(image_);
+  if (opaque_.isNull() && !Image().isNull()) opaque_ = QPixmap::fromImage(image_);
   return opaque_;
 }
 
 const QPixmap& QtPixelData::Keyed() const {
-  if (keyed_.isNull() && !image_.isNull()) {
+  if (keyed_.isNull() && !Image().isNull()) {
     QImage keyed = image_.convertToFormat(QImage::Format_ARGB32);
     // The key is a colour, so only red, green and blue count: a bitmap's unused alpha byte
     // must not make two pixels of the same colour differ.
     const QRgb key = keyed.pixel(0, keyed.height() - 1) & RGB_MASK;
-    for (int y = 0; y < keyed.height(); ++y) {
+    for (int y = 0, rows = keyed.height(); y < rows; ++y) {
       auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-      for (int x = 0; x < keyed.width(); ++x)
+      for (int x = 0, columns = keyed.width(); x < columns; ++x)
         if ((line[x] & RGB_MASK) == key) line[x] = 0;
     }
     keyed_ = QPixmap::fromImage(keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
@@ -37,6 +47,16 @@ Picture MakePicture(QImage image, std::string source) {
   p.Width = image.width();
   p.Height = image.height();
   p.Pixels = std::make_shared<const QtPixelData>(std::move(image));
+  return p;
+}
+
+Picture MakeLazyPicture(int width, int height, std::string source, std::function<QImage()> paint) {
+  Picture p;
+  p.Source = std::move(source);
+  if (width <= 0 || height <= 0) return p;
+  p.Width = width;
+  p.Height = height;
+  p.Pixels = std::make_shared<const QtPixelData>(std::move(paint));
   return p;
 }
 

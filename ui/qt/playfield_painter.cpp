@@ -12,6 +12,9 @@
 namespace ui::qt {
 namespace {
 
+// The width of the rim around a label's text, in pixels.
+constexpr int kHalo = 1;
+
 QColor ToQColor(const ui::Color& c) { return QColor(c.r, c.g, c.b); }
 
 // The halo is the opposite of the text in brightness: the HUD's window-text black and the
@@ -21,32 +24,47 @@ QColor HaloFor(const ui::Color& text) {
   return luminance < 140 ? QColor(235, 235, 245) : QColor(0, 0, 0);
 }
 
-// One label's laid-out text. Rebuilt only when the caption or the font changes, so a frame
-// that shows the same captions as the last one does no text layout at all.
+// One label's caption painted with its halo, once: a frame whose captions did not change
+// draws each label as one pixmap instead of laying out and drawing its text nine times.
 struct LabelText {
   std::string Caption;
-  int PixelHeight = -1;
-  bool Bold = false;
-  QFont Font;
-  QStaticText Text;
+  ui::Font TextFont;
+  QPixmap Painted;  // the caption with its rim, one pixel larger than the text on every side
 };
 
-const LabelText& CachedText(const ui::Control& label) {
+// The text with a one-pixel rim in all eight directions, then the text itself on top.
+QPixmap PaintCaption(const std::string& caption, const ui::Font& font) {
+  const QFont qfont = PlayfieldFont(font);
+  QStaticText text(QString::fromStdString(caption));
+  text.setTextFormat(Qt::PlainText);
+  text.prepare(QTransform(), qfont);
+  const QSize size = text.size().toSize() + QSize(2 * kHalo + 1, 2 * kHalo + 1);
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setFont(qfont);
+  painter.setPen(HaloFor(font.Colour));
+  for (int dy = -kHalo; dy <= kHalo; ++dy)
+    for (int dx = -kHalo; dx <= kHalo; ++dx)
+      if (dx != 0 || dy != 0) painter.drawStaticText(kHalo + dx, kHalo + dy, text);
+  painter.setPen(ToQColor(font.Colour));
+  painter.drawStaticText(kHalo, kHalo, text);
+  painter.end();
+  return QPixmap::fromImage(std::move(image));
+}
+
+const LabelText& CachedText(const ui::Label& label) {
   // Keyed by the control's address; a recycled address is caught by the caption and font
   // comparison below. The cap only guards against a program that creates labels endlessly.
   static std::unordered_map<const ui::Control*, LabelText> cache;
   if (cache.size() > 256 && !cache.contains(&label)) cache.clear();
   LabelText& entry = cache[&label];
-  if (entry.Caption != label.Caption || entry.PixelHeight != label.TextFont.Height ||
-      entry.Bold != label.TextFont.Bold) {
+  const ui::Font& font = label.TextFont;
+  if (entry.Painted.isNull() || entry.Caption != label.Caption || entry.TextFont.Height != font.Height ||
+      entry.TextFont.Bold != font.Bold || !(entry.TextFont.Colour == font.Colour)) {
     entry.Caption = label.Caption;
-    entry.PixelHeight = label.TextFont.Height;
-    entry.Bold = label.TextFont.Bold;
-    entry.Font = PlayfieldFont(label.TextFont);
-    entry.Text = QStaticText(QString::fromStdString(label.Caption));
-    entry.Text.setTextFormat(Qt::PlainText);
-    entry.Text.setPerformanceHint(QStaticText::AggressiveCaching);
-    entry.Text.prepare(QTransform(), entry.Font);
+    entry.TextFont = font;
+    entry.Painted = PaintCaption(label.Caption, font);
   }
   return entry;
 }
@@ -70,15 +88,7 @@ void PaintLabel(QPainter& painter, const ui::Label& label) {
   if (!label.TransparentBackground && label.Width > 0 && label.Height > 0)
     painter.fillRect(label.Left, label.Top, label.Width, label.Height, ToQColor(label.Colour));
   if (label.Caption.empty()) return;
-  const LabelText& text = CachedText(label);
-  painter.setFont(text.Font);
-  // A one-pixel rim in all eight directions, then the text itself on top.
-  painter.setPen(HaloFor(label.TextFont.Colour));
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
-      if (dx != 0 || dy != 0) painter.drawStaticText(label.Left + dx, label.Top + dy, text.Text);
-  painter.setPen(ToQColor(label.TextFont.Colour));
-  painter.drawStaticText(label.Left, label.Top, text.Text);
+  painter.drawPixmap(label.Left - kHalo, label.Top - kHalo, CachedText(label).Painted);
 }
 
 }  // namespace
@@ -93,9 +103,21 @@ QFont PlayfieldFont(const ui::Font& font) {
   return f;
 }
 
+QRect LabelArea(const ui::Label& label) {
+  QRect area;
+  if (!label.TransparentBackground && label.Width > 0 && label.Height > 0)
+    area = QRect(label.Left, label.Top, label.Width, label.Height);
+  if (!label.Caption.empty())
+    area |= QRect(QPoint(label.Left - kHalo, label.Top - kHalo), CachedText(label).Painted.size());
+  return area;
+}
+
 void PaintPlayfield(QPainter& painter, const ui::Form& form) {
   const QPaintDevice* device = painter.device();
-  const QRect area = device ? QRect(0, 0, device->width(), device->height()) : QRect();
+  PaintPlayfield(painter, form, device ? QRect(0, 0, device->width(), device->height()) : QRect());
+}
+
+void PaintPlayfield(QPainter& painter, const ui::Form& form, const QRect& area) {
   painter.fillRect(area, ToQColor(form.Colour));
 
   for (const auto& control : form.Controls()) {
@@ -108,6 +130,7 @@ void PaintPlayfield(QPainter& painter, const ui::Form& form) {
         PaintSprite(painter, static_cast<const ui::Sprite&>(c));
         break;
       case ControlKind::Label:
+        if (!area.intersects(LabelArea(static_cast<const ui::Label&>(c)))) continue;
         PaintLabel(painter, static_cast<const ui::Label&>(c));
         break;
       default:

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include "ui/controls.h"
 #include "ui/form.h"
 
 namespace ui::qt {
@@ -17,9 +18,17 @@ namespace ui::qt {
 //  - a label draws its caption in its font with a thin halo, so that dark text stays
 //    readable on the dark sky;
 //  - panels and every other kind draw nothing.
-// Pictures are already converted for drawing (see pixels.h); text layouts are cached per
-// label, so a frame whose captions did not change allocates nothing.
+// Pictures are already converted for drawing (see pixels.h); each label's caption is painted
+// with its halo once and kept, so a frame whose captions did not change allocates nothing.
 void PaintPlayfield(QPainter& painter, const ui::Form& form);
+
+// The same, but only what lies in `area` of the device: the sky there and the controls that
+// reach into it (the painter should be clipped to `area`).
+void PaintPlayfield(QPainter& painter, const ui::Form& form, const QRect& area);
+
+// The window rectangle a visible label paints: its background, if not transparent, and its
+// caption with the halo (empty when it paints nothing).
+QRect LabelArea(const ui::Label& label);
 
 // The font a label of the playfield is drawn in (pixel height and weight of `font`).
 QFont PlayfieldFont(const ui::Font& font);

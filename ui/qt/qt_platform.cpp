@@ -105,8 +105,12 @@ ScreenSize QtPlatform::Screen() const {
 
 Picture QtPlatform::TemplatePicture(std::string_view name) {
   if (auto it = templates_.find(name); it != templates_.end()) return it->second;
-  Picture p = name == art::kEmptyPictureName ? Picture{0, 0, std::string(name), nullptr}
-                                             : MakePicture(art::PaintPicture(name), std::string(name));
+  // Painted when a sprite first shows it; every copy of the picture shares that one painting.
+  const art::PictureSize* size = art::FindPictureSize(name);
+  Picture p = name == art::kEmptyPictureName || !size
+                  ? Picture{0, 0, std::string(name), nullptr}
+                  : MakeLazyPicture(size->Width, size->Height, std::string(name),
+                                    [key = std::string(name)] { return art::PaintPicture(key); });
   templates_.emplace(std::string(name), p);
   return p;
 }

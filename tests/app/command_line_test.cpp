@@ -1,0 +1,108 @@
+// The game's command line: which words start the game with a choice, which ask for help or
+// the version, and which are refused (the program then prints the usage and exits with 2).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace app {
+namespace {
+
+using Action = CommandLine::Action;
+
+CommandLine Parse(std::vector<std::string> words) { return ParseCommandLine(words); }
+
+TEST(CommandLine, NoWordsStartWithTheMenu) {
+  const CommandLine line = Parse({});
+  EXPECT_EQ(line.What, Action::Play);
+  EXPECT_FALSE(line.QuickStart());
+  EXPECT_FALSE(line.QuitAfterFirstFrame);
+}
+
+TEST(CommandLine, ProfileAndLevelAreTakenAsGiven) {
+  const struct {
+    std::vector<std::string> words;
+    std::optional<std::string> profile, level;
+  } cases[] = {
+      {{"--profile", "Kim", "--level", "3"}, "Kim", "3"},
+      {{"--level", "0", "--profile", "Kim"}, "Kim", "0"},           // the training, any order
+      {{"--profile=Kim Lee", "--level=10"}, "Kim Lee", "10"},        // blanks in the name
+      {{"--profile", "Jörg"}, "Jörg", std::nullopt},                 // the menu asks for a level
+      {{"--level", "1"}, std::nullopt, "1"},                         // ... or a name
+      {{"--profile", "A", "--profile", "B"}, "B", std::nullopt},     // the last one counts
+      {{"--profile=", "--level", "1"}, "", "1"},                     // an empty name, as typed
+      {{"--level", "4294967298"}, std::nullopt, "4294967298"},       // the menu refuses it
+      {{"--profile", "-x"}, "-x", std::nullopt},                     // one dash may start a name
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.words));
+    const CommandLine line = Parse(c.words);
+    EXPECT_EQ(line.What, Action::Play) << line.Error;
+    EXPECT_EQ(line.Profile, c.profile);
+    EXPECT_EQ(line.Level, c.level);
+    EXPECT_TRUE(line.QuickStart());
+  }
+}
+
+TEST(CommandLine, HelpAndVersionWinOverTheRest) {
+  const struct {
+    std::vector<std::string> words;
+    Action what;
+  } cases[] = {
+      {{"--help"}, Action::Help},
+      {{"--version"}, Action::Version},
+      {{"--profile", "Kim", "--help"}, Action::Help},
+      {{"--version", "--help"}, Action::Help},
+      {{"--help", "--version"}, Action::Help},
+      {{"--level", "2", "--version"}, Action::Version},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.words));
+    EXPECT_EQ(Parse(c.words).What, c.what);
+  }
+}
+
+TEST(CommandLine, QuitAfterFirstFrame) {
+  const CommandLine line = Parse({"--profile", "Kim", "--level", "1", "--quit-after-first-frame"});
+  EXPECT_EQ(line.What, Action::Play);
+  EXPECT_TRUE(line.QuitAfterFirstFrame);
+}
+
+TEST(CommandLine, MistakesAreRefusedWithTheirReason) {
+  const struct {
+    std::vector<std::string> words;
+    std::string reason;
+  } cases[] = {
+      {{"--levle", "1"}, "unbekannte Option \"--levle\""},
+      {{"-h"}, "unbekannte Option \"-h\""},
+      {{"--profile=Kim", "Lee"}, "unerwartetes Argument \"Lee\""},
+      {{"--profile"}, "--profile braucht einen Wert (NAME)"},
+      {{"--profile", "--level", "1"}, "--profile braucht einen Wert (NAME)"},
+      {{"--level"}, "--level braucht einen Wert (N)"},
+      {{"--level", "drei"}, "--level braucht eine Zahl, nicht \"drei\""},
+      {{"--level", "-1"}, "--level braucht eine Zahl, nicht \"-1\""},
+      {{"--level="}, "--level braucht eine Zahl, nicht \"\""},
+      {{"--help=yes"}, "--help nimmt keinen Wert"},
+      {{"--help", "--bogus"}, "unbekannte Option \"--bogus\""},  // an error is never ignored
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.words));
+    const CommandLine line = Parse(c.words);
+    EXPECT_EQ(line.What, Action::Error);
+    EXPECT_EQ(line.Error, c.reason);
+  }
+}
+
+TEST(CommandLine, UsageNamesEveryOption) {
+  const std::string usage = UsageText("Brixa");
+  EXPECT_TRUE(usage.starts_with("Aufruf: Brixa [OPTION]...\n"));
+  for (const char* option : {"--profile NAME", "--level N", "--quit-after-first-frame", "--help", "--version"})
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  EXPECT_EQ(VersionText("1.0"), "Brixa 1.0\n");
+}
+
+}  // namespace
+}  // namespace app
