@@ -9,6 +9,10 @@
 // BRIXA_SCREENSHOT_DIR set it also writes the nine cells as one picture, poses.png, there:
 //
 //   BRIXA_SCREENSHOT_DIR=docs QT_QPA_PLATFORM=offscreen build/tests/qt_game/qt_walk_tests posesWithThreeWeapons
+//
+// fiveWeaponsFiring: each of the five weapons fired standing, ducking and looking up, with
+// its bullet, rocket or flame painted where the model has it; weapons.png with the same
+// variable.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -274,6 +278,87 @@ class WalkTest : public QObject {
     const QString path = QDir(dir).filePath("poses.png");
     QVERIFY2(ComposeGrid(cells, {"standing", "ducking", "looking up"},
                          {"pistol", "uzi", "rocket launcher"}).save(path),
+             qPrintable(path));
+    qInfo("wrote %s", qPrintable(path));
+  }
+
+  // On level 6's open upper floor, with every weapon loaded: the shoot key fires the pistol,
+  // the rifle and the rocket launcher at once and shows the flame; the uzi fires with the
+  // next tick. Each shot is painted where the model has it.
+  void fiveWeaponsFiring() {
+    Game g;
+    QVERIFY(g.Start(6, 6));
+    game::TFormBrixa& f = *g.Form;
+    f.AmmoPistol = f.AmmoUzi = f.AmmoRifle = f.AmmoFlamethrower = f.AmmoRockets = 50;
+    f.Spr("Pistole1").Visible = false;  // the level's pistol lies in the rockets' way
+    QVERIFY(g.Tick());  // down onto the floor
+    // The first release of the shoot key arms the single shots.
+    g.Press(Qt::Key_Control);
+    g.Release(Qt::Key_Control);
+    const QRect cell(0, 0, 470, g.Brixa().Top + g.Brixa().Height + 12);
+
+    struct Weapon {
+      const char* Name;
+      game::byte Item;
+    };
+    const Weapon weapons[] = {{"pistol", game::kPistol}, {"uzi", game::kUzi}, {"rifle", game::kRifle},
+                              {"flamethrower", game::kFlamethrower}, {"rocket launcher", game::kRocketLauncher}};
+    // What flies: the first bullet in flight, the rocket or the flame.
+    auto shot = [&]() -> const ui::Sprite* {
+      if (f.Flammen->Visible) return f.Flammen;
+      for (int k = 1; k <= 3; ++k)
+        if (f.Rockets[k]->Visible) return f.Rockets[k];
+      for (int i = 1; i <= 20; ++i)
+        if (f.Shots[i].Image->Visible) return f.Shots[i].Image;
+      return nullptr;
+    };
+    // Lets everything in flight leave before the next shot.
+    auto clear = [&] {
+      for (int i = 0; i < 40 && shot(); ++i) QVERIFY(g.Tick());
+      QVERIFY(!shot());
+    };
+    QList<QList<QImage>> cells;
+    for (const Weapon& w : weapons) {
+      g.Press(Qt::Key_Shift);
+      g.Release(Qt::Key_Shift);
+      QCOMPARE(int(f.SelectedItem), int(w.Item));
+      QList<QImage> row;
+      for (Qt::Key pose : {Qt::Key_unknown, Qt::Key_Down, Qt::Key_Up}) {
+        if (pose != Qt::Key_unknown) g.Press(pose);
+        QVERIFY(g.Tick());
+        if (w.Item == game::kRifle) {  // the rifle fires on every second press only
+          g.Press(Qt::Key_Control);
+          g.Release(Qt::Key_Control);
+        }
+        g.Press(Qt::Key_Control);
+        if (w.Item == game::kUzi) QVERIFY(g.Tick());
+        const ui::Sprite* flying = shot();
+        QVERIFY2(flying, w.Name);
+        const QImage frame = g.Frame();
+        // Only the HUD at the window's top stays in front of the raised flame; the rockets
+        // are drawn early, behind her and her launcher.
+        QRect covered(0, 0, f.BrixaEnergiebalken->Left + f.BrixaEnergiebalken->Width,
+                      f.BrixaEnergiebalken->Top + f.BrixaEnergiebalken->Height);
+        if (w.Item == game::kRocketLauncher) {
+          covered = RectOf(g.Brixa());
+          for (const QString& overlay : g.VisibleOverlays()) covered |= RectOf(f.Spr(overlay.toStdString()));
+        }
+        QVERIFY2(PaintedShare(frame, *flying, covered) == 1.0, w.Name);
+        row << frame.copy(cell);
+        g.Release(Qt::Key_Control);
+        if (pose != Qt::Key_unknown) g.Release(pose);
+        clear();
+        if (QTest::currentTestFailed()) return;
+      }
+      cells << row;
+    }
+    QCOMPARE(g.Platform.Boxes, QStringList());
+
+    const QString dir = qEnvironmentVariable("BRIXA_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    const QString path = QDir(dir).filePath("weapons.png");
+    QVERIFY2(ComposeGrid(cells, {"standing", "ducking", "looking up"},
+                         {"pistol", "uzi", "rifle", "flamethrower", "rocket launcher"}).save(path),
              qPrintable(path));
     qInfo("wrote %s", qPrintable(path));
   }
