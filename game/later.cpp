@@ -1,5 +1,5 @@
-// Weapons, enemies and level features that the main tick and the keys call at their
-// places. They do nothing yet.
+// Weapons and surfaces that the main tick and the keys call at their places. They do
+// nothing yet.
 
 #include "game/brixa_form.h"
 
@@ -16,8 +16,5 @@ void TFormBrixa::MoveShots() {}
 void TFormBrixa::ResolveShotHits() {}
 void TFormBrixa::AnimateWaterSurfaces() {}
 void TFormBrixa::AnimateFireSurfaces() {}
-void TFormBrixa::PatrolAliens() {}
-void TFormBrixa::AlienFire() {}
-void TFormBrixa::LevelEvents() {}
 
 }  // namespace game

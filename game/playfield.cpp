@@ -31,6 +31,7 @@ void TFormBrixa::BindPools() {
   Rockets[1] = &Spr("RaketeLinks");
   Rockets[2] = &Spr("RaketeRechts");
   Rockets[3] = &Spr("RaketeOben");
+  BindEnemySprites();
 }
 
 void TFormBrixa::PlaceBlock(int index, int left, int top, const ui::Sprite& source) {
