@@ -16,8 +16,8 @@
 //   alien_fire.cpp    the gunfire of enemy slots 3 and 4
 //   end_boss_dress.cpp  the boss's look at the level build and after the options dialog
 //   end_boss.cpp      the boss's flight, its extras, the beam and the beam-downs
-//   level_events.cpp  the level devices, one function per level; boss_level.cpp level 10's
-//   weapons.cpp, features.cpp   shots, level devices
+//   level_events.cpp  the level devices: one script per level (boss_level.cpp: level 10)
+//   weapons.cpp, features.cpp   shots, the other levels' devices
 
 #include <filesystem>
 #include <string>
@@ -110,8 +110,7 @@ class TFormBrixa : public ui::Form, public GameState {
   void AlienFire();
   void LevelEvents();
 
-  // The end boss of level 10: one tick of its flight and beam, the beam's growth, and its
-  // look dressed anew after the options dialog closed.
+  // The end boss of level 10: one tick of its flight and beam, and the beam's growth.
   void BossStep(ui::Sprite& boss);
   void UpdateBeam();
 
