@@ -20,6 +20,13 @@ int Platform::ShowModal(Form& form) {
   return r;
 }
 
+Picture Platform::StretchPicture(const Picture& picture, int width, int height) {
+  Picture p = picture;
+  p.Width = width;
+  p.Height = height;
+  return p;
+}
+
 void Platform::ReactivateTop() {
   if (Form* top = TopModal()) top->Activate();
 }

@@ -195,6 +195,9 @@ TEST_F(BossDressTest, TheOwnPictureIsStretchedToTheSaucersSize) {
   EXPECT_FALSE(Boss().AutoSize());
   EXPECT_EQ(Boss().Width, 412);
   EXPECT_EQ(Boss().Height, 211);
+  // Stretched once when it was loaded, the same way as at the level build.
+  EXPECT_EQ(Boss().GetPicture().Width, 412);
+  EXPECT_EQ(Boss().GetPicture().Height, 211);
   EXPECT_TRUE(Boss().Stretch);
   EXPECT_TRUE(Boss().Transparent);
   EXPECT_EQ(Companions(), "");

@@ -13,6 +13,9 @@
 // fiveWeaponsFiring: each of the five weapons fired standing, ducking and looking up, with
 // its bullet, rocket or flame painted where the model has it; weapons.png with the same
 // variable.
+// enemiesOfLevel1: level 1's lower floor with its patrolling, shooting enemies.
+// bossOfLevel10: the saucer with its floppy disks, its beam and a beamed-down alien.
+// Both write level-1-enemies.png and level-10-boss.png the same way.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -432,7 +435,84 @@ class WalkTest : public QObject {
     QVERIFY(partial > 10);
   }
 
+  // Level 1 with the heroine put down on the lower floor at x 700, where the enemy of slot 4
+  // patrols and shoots at her. (Its shots fly only in the part of the window that the
+  // shooting area, shifted by the scroll position, still covers.)
+  void enemiesOfLevel1() {
+    Game g;
+    QVERIFY(g.Start(1));
+    game::TFormBrixa& f = *g.Form;
+    g.Brixa().Left = 700 - f.HorzScrollBar().Position;
+    g.Brixa().Top = 700 - f.VertScrollBar().Position;
+    const QRect window(0, 0, g.Window->width(), g.Window->height());
+    // Until the enemy has walked well into the view and its shot is in the air.
+    bool shotSeen = false;
+    for (int i = 0; i < 60 && !shotSeen; ++i) {
+      QVERIFY(g.Tick());
+      shotSeen = f.AlienShots[4]->Visible && window.contains(RectOf(*f.AlienShots[4])) &&
+                 f.Aliens[4]->Left + f.Aliens[4]->Width < window.width();
+    }
+    QVERIFY(shotSeen);
+    QCOMPARE(g.Platform.Boxes, QStringList());
+    const QImage frame = g.Frame();
+    // The shot and the enemies in the view are painted where the model has them; blocks
+    // and the floor may cover an enemy's feet.
+    QVERIFY(PaintedShare(frame, *f.AlienShots[4]) > 0.9);
+    int enemiesInView = 0;
+    for (int k = 1; k <= 4; ++k) {
+      const ui::Sprite& alien = *f.Aliens[k];
+      if (!alien.Visible || !window.intersects(RectOf(alien))) continue;
+      ++enemiesInView;
+      QVERIFY2(PaintedShare(frame, alien) > 0.6, qPrintable(QString("enemy %1").arg(k)));
+    }
+    QVERIFY(enemiesInView >= 1);
+    SaveScreenshot(frame, "level-1-enemies.png");
+  }
+
+  // Level 10 until the saucer, carrying its floppy disks, beams down an alien; she is given
+  // energy enough to stand the saucer's bottom pass over her.
+  void bossOfLevel10() {
+    Game g;
+    QVERIFY(g.Start(10, 10));
+    game::TFormBrixa& f = *g.Form;
+    const ui::Sprite& beam = f.Spr("ImageBeam");
+    f.Energy = 100000;
+    // The boss follows the profile's see-through flag; drawn see-through, the floppy disks
+    // show inside the saucer's glass bubble (an opaque saucer covers them).
+    f.SaveData.Slot(1).BossTransparent = 1;
+    bool beamedDown = false;
+    for (int i = 0; i < 1000 && !beamedDown; ++i) {
+      QVERIFY(g.Tick());
+      const bool floppies = f.Spr("ImageFloppyRechts").Visible || f.Spr("ImageFloppyLinks").Visible;
+      // A beam that shows above the alien's head, away from the left edge.
+      beamedDown = f.Aliens[2]->Visible && beam.Visible && f.Aliens[1]->Left > 150 && floppies &&
+                   beam.Top + 20 < f.Aliens[2]->Top;
+      if (f.Aliens[2]->Visible && !beamedDown) f.Aliens[2]->Visible = false;  // wait for one in view
+    }
+    QVERIFY(beamedDown);
+    QCOMPARE(g.Platform.Boxes, QStringList());
+    const QImage frame = g.Frame();
+    // The saucer is drawn in front of everything, the beam behind the alien at its foot.
+    QCOMPARE(PaintedShare(frame, *f.Aliens[1]), 1.0);
+    const ui::Sprite& floppies =
+        f.Spr(f.Spr("ImageFloppyRechts").Visible ? "ImageFloppyRechts" : "ImageFloppyLinks");
+    QVERIFY(PaintedShare(frame, floppies) > 0.3);  // seen through the bubble's glass
+    QVERIFY(PaintedShare(frame, *f.Aliens[2]) > 0.9);
+    // The beam is one stretched row of pixels: below the saucer it shows, not the sky.
+    const QPoint middle(beam.Left + beam.Width / 2, beam.Top + 10);
+    QVERIFY(frame.pixel(middle) != QColor(0, 0, 128).rgb());
+    SaveScreenshot(frame, "level-10-boss.png");
+  }
+
  private:
+  static void SaveScreenshot(const QImage& frame, const char* name) {
+    const QString dir = qEnvironmentVariable("BRIXA_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    const QString path = QDir(dir).filePath(QString::fromLatin1(name));
+    QVERIFY2(frame.save(path), qPrintable(path));
+    qInfo("wrote %s", qPrintable(path));
+  }
+
   // The cells in a grid, each column headed by its pose and each row by its weapon.
   static QImage ComposeGrid(const QList<QList<QImage>>& cells, const QStringList& columns,
                             const QStringList& rows) {

@@ -42,6 +42,9 @@ class HeadlessPlatform : public Platform {
   std::optional<std::string> FileOpen(const std::string& filter) override;
   void Randomize() override {}  // stays with the seed, so runs repeat exactly
   int Random(int n) override;
+  // Numbers the coming Random calls return (each reduced to 0..n-1) before the seeded
+  // generator takes over again; for tests that need one particular draw.
+  std::deque<int> Rolls;
 
  protected:
   int DoMessageBox(const std::string& caption, const std::string& text, Buttons buttons) override;
