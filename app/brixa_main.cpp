@@ -6,6 +6,7 @@
 #include <QFile>
 #include <filesystem>
 
+#include "dialogs/key_config_form.h"
 #include "game/brixa_form.h"
 #include "ui/qt/game_window.h"
 #include "ui/qt/qt_platform.h"
@@ -26,8 +27,8 @@ int main(int argc, char** argv) {
 
   form.FormCreate();
   if (form.Closed()) return 0;  // the menu was left and no tick will ever come
-  // KEY CONFIGURATION: the hidden key configuration window (TFormTastenKonfi) is made here,
-  // after the game form, once the dialogs exist.
+  // The key configuration window exists from the start, hidden; the options make their own.
+  dialogs::TFormTastenKonfi keyConfiguration(platform, {form, form.SavePath()});
 
   form.OnClosed = [] { QCoreApplication::quit(); };
   ui::qt::GameWindow window(form, form.Timer);
