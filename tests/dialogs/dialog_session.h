@@ -17,6 +17,7 @@
 #include "game/state.h"
 #include "savefile/save_data.h"
 #include "savefile/save_file.h"
+#include "support/dialog_state.h"
 #include "ui/controls.h"
 #include "ui/headless/headless_platform.h"
 
@@ -32,15 +33,7 @@ class DialogSession {
     if (::mkdtemp(templ.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     folder = templ;
     savePath = folder / "Brixa.dat";
-    state.SaveData = savefile::DefaultSaveData();
-    state.SaveData.Version = 100;
-    savefile::TPlayerSlot& kim = state.SaveData.Slot(1);
-    kim.Name = "Kim";
-    kim.MaxLevel = 10;
-    kim.BossChoice = 1;
-    kim.Difficulty = 2;
-    state.CurrentPlayer = 1;
-    state.CurrentLevel = 1;
+    testsupport::StartWithKim(state);
     platform.Report = [this](const std::string& line) { messages.push_back(line); };
   }
   ~DialogSession() {

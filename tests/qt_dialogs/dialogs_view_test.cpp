@@ -18,6 +18,7 @@
 #include "modal_driver.h"
 #include "savefile/save_data.h"
 #include "support/bitmap_fixture.h"
+#include "support/dialog_state.h"
 #include "ui/qt/qt_platform.h"
 
 namespace {
@@ -30,17 +31,7 @@ W* Widget(QWidget* dialog, const char* name) {
 // A game state with one profile that has reached level 10, and a save file in a temporary
 // folder.
 struct Game {
-  Game() {
-    state.SaveData = savefile::DefaultSaveData();
-    state.SaveData.Version = 100;
-    savefile::TPlayerSlot& kim = state.SaveData.Slot(1);
-    kim.Name = "Kim";
-    kim.MaxLevel = 10;
-    kim.BossChoice = 1;
-    kim.Difficulty = 2;
-    state.CurrentPlayer = 1;
-    state.CurrentLevel = 1;
-  }
+  Game() { testsupport::StartWithKim(state); }
   dialogs::DialogContext Context() { return {state, dir.filePath(QStringLiteral("Brixa.dat")).toStdString()}; }
 
   QTemporaryDir dir;
