@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <utility>
 
+#include "dialogs/credits_form.h"
+#include "dialogs/help_form.h"
+#include "dialogs/options_form.h"
 #include "savefile/cp1252.h"
 #include "savefile/save_file.h"
 #include "ui/platform.h"
@@ -220,24 +223,29 @@ void TFormBrixaMenu::ButtonOptionsClick() {
   if (player >= 1 && player <= savefile::kSlotCount) {
     // Opened from the menu, the options always start with the person as end boss.
     state_.SaveData.Slot(player).BossChoice = 2;
-    // TODO(options dialog): show TFormOptions modally for this profile here.
+    ShowOptions();
     return;
   }
   const int answer = platform().MessageBox(
       "Frage", "Wenn Sie einen Spieler auswählen\rhaben Sie mehr Optionen\rWollen Sie einen auswählen?",
       ui::Buttons::YesNo);
-  if (answer == ui::mrNo) {
-    // TODO(options dialog): show TFormOptions modally without a profile (speed and keys only).
-  }
+  if (answer == ui::mrNo) ShowOptions();  // without a profile: speed and keys only
   // Yes: nothing, the player picks a name first.
 }
 
+void TFormBrixaMenu::ShowOptions() {
+  dialogs::TFormOptions options(platform(), {state_, savePath_});
+  platform().ShowModal(options);
+}
+
 void TFormBrixaMenu::ButtonHilfeClick() {
-  // TODO(help dialog): show TFormHilfe modally here.
+  dialogs::TFormHilfe help(platform(), {state_, savePath_});
+  platform().ShowModal(help);
 }
 
 void TFormBrixaMenu::ButtonCreditsClick() {
-  // TODO(credits dialog): show TFormCredits modally here.
+  dialogs::TFormCredits credits(platform(), state_.SaveData);
+  platform().ShowModal(credits);
 }
 
 void TFormBrixaMenu::ButtonEndeClick() { ModalResult = ui::mrCancel; }

@@ -43,6 +43,7 @@ class TFormBrixaMenu : public ui::Form {
  private:
   int FindProfile(const std::string& name) const;  // slot 1..10, 0 when none
   void FillNames();
+  void ShowOptions();
   void Info(const std::string& text);
 
   game::GameState& state_;

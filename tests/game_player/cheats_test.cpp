@@ -110,7 +110,9 @@ TEST_F(CheatTest, AllAmmunitionComesAfterTheSkippedLevelIsBuilt) {
 }
 
 TEST_F(CheatTest, TheCheatKeyAppliesTheResultsWithTheTimerStoppedAndRestarted) {
-  form.CheatResults[kKey] = true;
+  platform.Visits["TFormCheatU"].push_back([](ui::Form& dialog) {
+    ui::TypeText(*dynamic_cast<ui::Edit*>(dialog.Find("CheatFeld")), "Wyx");
+  });
   Keys("C");
   EXPECT_TRUE(form.HasKey);
   EXPECT_EQ(timerIntervals, (std::vector<int>{0, 100}));

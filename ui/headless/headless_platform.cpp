@@ -89,7 +89,8 @@ int HeadlessPlatform::DoShowModal(Form& form) {
     if (queue.empty()) return mrCancel;
     Visit visit = std::move(queue.front());
     queue.pop_front();
-    visit(form);
+    visit.Act(form);
+    if (visit.CloseWhenDone) CloseBox(form);
   }
   return form.ModalResult;
 }
