@@ -22,7 +22,6 @@ void TFormBrixa::AlienFire() {
   const int h = HorzScrollBar().Position;
   const int v = VertScrollBar().Position;
   const ui::Sprite& heroine = *ImageBrixa;
-  const int lastBlock = std::min(BlockCount, 126);
 
   for (int k = 3; k <= 4; ++k) {
     ui::Sprite& shot = *AlienShots[k];
@@ -60,11 +59,15 @@ void TFormBrixa::AlienFire() {
     // 3. Outside the area it is gone.
     if (!inArea(shot)) shot.Visible = false;
 
-    // 4. A block stops it; blocks count with their own size here.
-    for (int j = 1; j <= lastBlock; ++j) {
-      if (Overlaps(*Blocks[j], shot)) {
-        shot.Visible = false;
-        break;
+    // 4. A block stops it; blocks count with their own size here. Only the blocks near the
+    // shot can, and a shot that is gone already has nothing to stop.
+    if (shot.Visible) {
+      const BlockList near = BlocksNear(shot.Left, shot.Top, shot.Left + shot.Width, shot.Top + shot.Height);
+      for (int n = 0; n < near.Count; ++n) {
+        if (Overlaps(*Blocks[near.Index[static_cast<std::size_t>(n)]], shot)) {
+          shot.Visible = false;
+          break;
+        }
       }
     }
 
