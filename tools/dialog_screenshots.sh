@@ -17,34 +17,8 @@ fi
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$(mkdir -p "$1" && cd "$1" && pwd)"
 build="${2:-$repo/build}"
-if [[ ! -x "$build/app/Brixa" ]]; then
-  echo "$0: no Brixa program in $build/app (build the target Brixa first)" >&2
-  exit 1
-fi
-for tool in xvfb-run xdotool import python3; do
-  command -v "$tool" >/dev/null || { echo "$0: $tool is missing" >&2; exit 1; }
-done
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cp "$build/app/Brixa" "$work/Brixa"
-cp "$repo/tools/xvfb_lib.sh" "$work/xvfb_lib.sh"
-
-# The save file: version 1.00, speed normal, the default keys, Kim with level 10 reached.
-python3 - "$work/Brixa.dat" <<'PY'
-import struct, sys
-record = bytearray(1056)
-struct.pack_into('<H', record, 0, 100)
-slot = 4
-record[slot] = 3
-record[slot + 1:slot + 4] = b'Kim'
-struct.pack_into('<i', record, slot + 24, 10)
-record[slot + 28] = 1     # the alien as end boss
-record[slot + 100] = 2    # normal difficulty
-record[1044] = 2          # normal speed
-record[1045:1053] = bytes([38, 40, 37, 39, 17, 18, 16, 96])
-open(sys.argv[1], 'wb').write(record)
-PY
+source "$repo/tools/screenshot_prelude.sh"
+python3 "$repo/tools/kim_save_file.py" "$work/Brixa.dat" 2  # normal speed
 
 cat >"$work/session.sh" <<'SESSION'
 #!/usr/bin/env bash
