@@ -39,7 +39,7 @@ constexpr std::array<std::string_view, 7> kWindowClasses{
     "TFormHilfe",     "TFormCredits", "TFormPause",
 };
 
-// The commands of a block, with how many words follow each (-1: at least one).
+// The commands of a block, with how many words follow each.
 struct BlockCommand {
   std::string_view Name;
   int Args;

@@ -50,6 +50,8 @@ TFormCredits::TFormCredits(ui::Platform& platform, const savefile::TSaveData& sa
   memo.Width = 97;
   memo.Height = 223;
   memo.Caption = kCredits;
+  memo.ScrollBar = false;
+  memo.TextFont.Height = 10;  // "Programmierung" fits the narrow list on one line
   memo.OnMouseDown = [this] { CloseClick(); };
 
   ui::Label& text = AddLabel(*this, "LabelText", nullptr, 20, 420, "E-mail: Update:");

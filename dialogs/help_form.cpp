@@ -174,6 +174,7 @@ TFormHilfe::TFormHilfe(ui::Platform& platform, DialogContext context)
 
   Memo = &Add<ui::Memo>("Memo");
   Memo->Parent = GroupBoxWaffen;
+  Memo->ScrollBar = false;
   pageControls_.push_back(Memo);
 
   OnActivate = [this] { FormActivate(); };

@@ -89,6 +89,6 @@ const std::string_view kInfoNote =
 const std::string_view kCheatsRefused =
     "Die Cheats können Sie erst sehen, wenn sie das 10. Level überwunden haben.";
 const std::string_view kMakerEmail = "brixa@example.org";
-const std::string_view kMakerWeb = "https://brixa.example.org";
+const std::string_view kMakerWeb = "brixa.example.org";
 
 }  // namespace dialogs

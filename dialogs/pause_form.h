@@ -12,8 +12,9 @@ class TFormPause : public ui::Form {
   ui::Label* LabelPause = nullptr;
 };
 
-// The decorative typeface the word is drawn in (shipped with the game's set-up); the Qt view
-// falls back to a bold serif where it is missing.
-inline constexpr const char* kPauseTypeface = "URW Chancery L";
+// The decorative script the word is drawn in: Z003, the free chancery face of the URW base
+// fonts that the set-up installs (Debian fonts-urw-base35); the Qt view falls back to a
+// serif where it is missing.
+inline constexpr const char* kPauseTypeface = "Z003";
 
 }  // namespace dialogs

@@ -8,7 +8,8 @@
 //   build_level.cpp   the common reset and tail of every level build, the end boss's dress
 //   levels.cpp        the level catalogue (data) and how it is applied
 //   defeat.cpp        the retry / menu / continue question
-//   keyboard.cpp      key presses and releases, cheats applied, dialogs opened
+//   keyboard.cpp      key presses and releases, dialogs opened, the boss dressed after options
+//   cheats.cpp        the cheats carried out after the cheat dialog
 //   movement.cpp      walking, jumping, standing up, moving the overlays
 //   appearance.cpp    the heroine's picture and her arm / weapon overlay
 //   inventory.cpp     item selection, medipack, key, pickups, HUD
@@ -85,7 +86,7 @@ class TFormBrixa : public ui::Form, public GameState {
   void SetAlienPictures(const ui::Sprite& templ);
   void Defeat(byte kind);
 
-  // Keyboard.
+  // Keyboard, and what follows the dialogs.
   void FormKeyDown(int key);
   void FormKeyUp(int key);
   void ApplyCheatResults();

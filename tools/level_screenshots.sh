@@ -26,38 +26,8 @@ levels=("$@")
 for level in "${levels[@]}"; do
   [[ "$level" =~ ^([0-9]|10)$ ]] || { echo "$0: no level $level (0..10)" >&2; exit 2; }
 done
-if [[ ! -x "$build/app/Brixa" ]]; then
-  echo "$0: no Brixa program in $build/app (build the target Brixa first)" >&2
-  exit 1
-fi
-for tool in xvfb-run xdotool import python3; do
-  command -v "$tool" >/dev/null || { echo "$0: $tool is missing" >&2; exit 1; }
-done
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cp "$build/app/Brixa" "$work/Brixa"
-cp "$repo/tools/xvfb_lib.sh" "$work/xvfb_lib.sh"
-
-# The save file: 1056 bytes, little-endian. Slot 1 at byte 4 (104 bytes per slot): the name
-# as a length byte and 20 characters, MaxLevel (int32) at +24, the end boss at +28,
-# Difficulty at +100; the speed at 1044 and the eight key codes from 1045.
-python3 - "$work/Brixa.dat" <<'PY'
-import struct, sys
-record = bytearray(1056)
-struct.pack_into("<H", record, 0, 100)           # version
-slot = 4
-name = b"Kim"
-record[slot] = len(name)
-record[slot + 1:slot + 1 + len(name)] = name
-struct.pack_into("<i", record, slot + 24, 10)    # may play every level
-record[slot + 28] = 1                            # end boss: the alien in its saucer
-record[slot + 100] = 2                           # normal difficulty
-record[1044] = 3                                 # fastest speed
-record[1045:1053] = bytes([38, 40, 37, 39, 17, 18, 16, 96])  # up down left right shoot jump change backwards
-with open(sys.argv[1], "wb") as f:
-    f.write(record)
-PY
+source "$repo/tools/screenshot_prelude.sh"
+python3 "$repo/tools/kim_save_file.py" "$work/Brixa.dat" 3  # fastest speed
 
 # Everything below runs inside the virtual X server.
 cat >"$work/session.sh" <<'SESSION'

@@ -17,18 +17,7 @@ fi
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$(mkdir -p "$1" && cd "$1" && pwd)"
 build="${2:-$repo/build}"
-if [[ ! -x "$build/app/Brixa" ]]; then
-  echo "$0: no Brixa program in $build/app (build the target Brixa first)" >&2
-  exit 1
-fi
-for tool in xvfb-run xdotool import; do
-  command -v "$tool" >/dev/null || { echo "$0: $tool is missing" >&2; exit 1; }
-done
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cp "$build/app/Brixa" "$work/Brixa"
-cp "$repo/tools/xvfb_lib.sh" "$work/xvfb_lib.sh"
+source "$repo/tools/screenshot_prelude.sh"
 
 # Everything below runs inside the virtual X server.
 cat >"$work/session.sh" <<'SESSION'

@@ -122,6 +122,7 @@ class Memo : public Control {
  public:
   explicit Memo(std::string name) : Control(ControlKind::Memo, std::move(name)) {}
   bool ReadOnly = true;
+  bool ScrollBar = true;  // a vertical scroll bar when the text is longer than the box
 };
 
 class CheckBox : public Control {

@@ -1,6 +1,5 @@
 // A button: a QPushButton whose caption keeps its "&" mnemonic; the default button is the
 // one Enter presses.
-#include <QFontMetrics>
 #include <QPushButton>
 #include <QStyle>
 
@@ -19,17 +18,7 @@ class ButtonView : public ControlView {
   }
 
  private:
-  // The sizes were made for a narrower desktop font than most Linux desktops use: a caption
-  // that would be cut off gets a smaller font instead.
-  void FitFont(QFont& font) const override {
-    QString text = QString::fromStdString(model_.Caption);
-    // "&" marks the mnemonic and is not drawn; "&&" draws one "&".
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    const int room = model_.Width - kPadding;
-    while (font.pixelSize() > kSmallestFont && QFontMetrics(font).horizontalAdvance(text) > room)
-      font.setPixelSize(font.pixelSize() - 1);
-  }
+  void FitFont(QFont& font) const override { ShrinkToFit(font, model_.Caption, model_.Width - kPadding); }
 
   void SyncKind() override {
     const QString text = QString::fromStdString(model_.Caption);
@@ -39,8 +28,7 @@ class ButtonView : public ControlView {
       button_->setIcon(button_->style()->standardIcon(QStyle::SP_DirOpenIcon));
   }
 
-  static constexpr int kPadding = 4;       // the frame on both sides
-  static constexpr int kSmallestFont = 8;  // pixels; smaller is no longer readable
+  static constexpr int kPadding = 4;  // the frame on both sides
   Button& model_;
   QPushButton* button_;
 };

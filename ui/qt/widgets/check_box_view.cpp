@@ -16,12 +16,16 @@ class CheckBoxView : public ControlView {
   }
 
  private:
+  // The caption shares the width with the indicator in front of it.
+  void FitFont(QFont& font) const override { ShrinkToFit(font, model_.Caption, model_.Width - kIndicator); }
+
   void SyncKind() override {
     const QString text = QString::fromStdString(model_.Caption);
     if (box_->text() != text) box_->setText(text);
     box_->setChecked(model_.Checked);
   }
 
+  static constexpr int kIndicator = 22;
   CheckBox& model_;
   QCheckBox* box_;
 };

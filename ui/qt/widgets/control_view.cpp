@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QSignalBlocker>
 #include <QEvent>
 #include <QWidget>
@@ -31,6 +32,15 @@ class PressFilter : public QObject {
 }  // namespace
 
 QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
+
+void ShrinkToFit(QFont& font, const std::string& caption, int room) {
+  constexpr int kSmallestFont = 8;  // pixels; smaller is no longer readable
+  QString text = QString::fromStdString(caption);
+  text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+  text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  while (font.pixelSize() > kSmallestFont && QFontMetrics(font).horizontalAdvance(text) > room)
+    font.setPixelSize(font.pixelSize() - 1);
+}
 
 ControlView::ControlView(Control& model, QWidget* widget, EventSink& sink)
     : model_(model), widget_(widget), sink_(sink), ownPalette_(widget->palette()) {

@@ -76,4 +76,9 @@ std::unique_ptr<ControlView> MakeGroupBoxView(GroupBox& model, QWidget* parent, 
 
 QColor ToQColor(Color c);
 
+// The sizes were made for a narrower desktop font than most Linux desktops use: a caption
+// that would not fit `room` pixels gets a smaller font instead, down to a readable size.
+// "&" marks a mnemonic and takes no room; "&&" is one "&".
+void ShrinkToFit(QFont& font, const std::string& caption, int room);
+
 }  // namespace ui::qt

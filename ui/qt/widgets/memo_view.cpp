@@ -25,6 +25,7 @@ class MemoView : public ControlView {
  private:
   void SyncKind() override {
     memo_->setReadOnly(model_.ReadOnly);
+    memo_->setVerticalScrollBarPolicy(model_.ScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     // A coloured memo (the credits) shows its colour behind the text, without a frame.
     if (!(model_.Colour == kButtonFace)) {
       QPalette p = memo_->palette();

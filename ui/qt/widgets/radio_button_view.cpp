@@ -19,12 +19,16 @@ class RadioButtonView : public ControlView {
   }
 
  private:
+  // The caption shares the width with the indicator in front of it.
+  void FitFont(QFont& font) const override { ShrinkToFit(font, model_.Caption, model_.Width - kIndicator); }
+
   void SyncKind() override {
     const QString text = QString::fromStdString(model_.Caption);
     if (button_->text() != text) button_->setText(text);
     button_->setChecked(model_.Checked());
   }
 
+  static constexpr int kIndicator = 22;
   RadioButton& model_;
   QRadioButton* button_;
 };

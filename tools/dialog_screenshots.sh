@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Screenshots of every window of Brixa on a virtual 1024 x 768 screen, each window on its
+# own: the start menu, help (two pages), credits, options, key configuration, cheats and
+# pause, written to OUTPUT_DIR (docs/dialogs in the repository).
+#
+#   tools/dialog_screenshots.sh OUTPUT_DIR [BUILD_DIR]
+#
+# The program runs from a fresh temporary folder with a save file holding one profile, Kim,
+# who has reached level 10, so that the cheat window shows its check boxes.
+# Needs xvfb-run, xdotool, ImageMagick's import and python3.
+set -euo pipefail
+
+if [[ $# -lt 1 || $# -gt 2 ]]; then
+  echo "usage: $0 OUTPUT_DIR [BUILD_DIR]" >&2
+  exit 2
+fi
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+out="$(mkdir -p "$1" && cd "$1" && pwd)"
+build="${2:-$repo/build}"
+source "$repo/tools/screenshot_prelude.sh"
+python3 "$repo/tools/kim_save_file.py" "$work/Brixa.dat" 2  # normal speed
+
+cat >"$work/session.sh" <<'SESSION'
+#!/usr/bin/env bash
+set -euo pipefail
+work="$1"
+out="$2"
+export QT_QPA_PLATFORM=xcb
+
+"$work/Brixa" >"$work/brixa.log" 2>&1 &
+brixa=$!
+trap 'kill "$brixa" 2>/dev/null || true' EXIT
+
+source "$work/xvfb_lib.sh"
+
+shoot() {  # shoot WINDOW NAME: the window's part of the screen
+  sleep 0.6
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$2.png"
+}
+
+# The start menu, with a name and a level typed in.
+menu="$(find_window 'Menü')"
+sleep 0.5
+click_in "$menu" 140 42
+xdotool type --delay 60 "Kim"
+click_in "$menu" 110 82
+xdotool type --delay 60 "10"
+shoot "$menu" menu
+
+# Help: the Info page, the weapons and the aliens.
+click_in "$menu" 48 132
+help="$(find_window '^Hilfe$')"
+shoot "$help" help-info
+click_in "$help" 112 377
+shoot "$help" help-waffen
+click_in "$help" 112 353
+shoot "$help" help-alien
+click_in "$help" 52 345  # OK
+sleep 0.5
+
+# Credits ("&Update"), closed by a click on the picture.
+click_in "$menu" 120 132
+credits="$(find_window '^Version')"
+shoot "$credits" credits
+click_in "$credits" 150 70
+sleep 0.5
+
+# Options for Kim (the menu chose her again after the windows above: type her once more),
+# and the key configuration opened from them, waiting for the jump key.
+click_in "$menu" 140 42
+xdotool type --delay 60 "Kim"
+click_in "$menu" 48 172
+options="$(find_window '^Optionen$')"
+shoot "$options" options
+click_in "$options" 355 157
+keys="$(find_window '^Tasten konfiguration$')"
+click_in "$keys" 270 158
+shoot "$keys" key-configuration
+xdotool key space
+sleep 0.3
+click_in "$keys" 56 287
+sleep 0.3
+click_in "$options" 114 283
+sleep 0.5
+
+# The game in level 10: cheats (C) and pause (P).
+click_in "$menu" 140 42
+xdotool type --delay 60 "Kim"
+click_in "$menu" 110 82
+xdotool type --delay 60 "10"
+xdotool key Return
+game="$(find_window '^Brixa$')"
+sleep 1.5
+click_in "$game" 500 400
+xdotool key c
+cheat="$(find_window '^Cheat$')"
+click_in "$cheat" 110 38
+xdotool type --delay 60 "Wyx"
+shoot "$cheat" cheat
+click_in "$cheat" 97 128  # Ende
+sleep 0.5
+xdotool key p
+pause="$(find_window '^Pause$')"
+shoot "$pause" pause
+xdotool key x
+SESSION
+chmod +x "$work/session.sh"
+
+xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh" "$work" "$out"
+echo "wrote the windows to $out"
