@@ -1,5 +1,7 @@
 #include "editor/brixa_save_form.h"
 
+#include <cstdint>
+#include <string>
 #include <system_error>
 #include <utility>
 

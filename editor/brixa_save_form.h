@@ -7,6 +7,7 @@
 // ask first.
 
 #include <filesystem>
+#include <string>
 
 #include "savefile/save_data.h"
 #include "ui/form.h"
