@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "app/sim_variables.h"
+#include "editor/brixa_save_form.h"
 #include "game/brixa_form.h"
 
 namespace sim {
@@ -48,6 +49,24 @@ constexpr std::array<BlockCommand, 13> kBlockCommands{{
     {"click", 1}, {"type", 2}, {"select", 2}, {"leave", 1}, {"key", 1}, {"down", 1}, {"up", 1},
     {"close", 0}, {"state", 1}, {"items", 1}, {"caption", 1}, {"get", 1}, {"print", 1},
 }};
+
+bool IsWindowAction(const std::string& cmd) {
+  for (const BlockCommand& c : kBlockCommands)
+    if (c.Name == cmd) return true;
+  return false;
+}
+
+// The arguments of a window action (a line of a block or an action on the editor's window).
+std::string CheckWindowAction(const std::vector<std::string>& w) {
+  for (const BlockCommand& c : kBlockCommands) {
+    if (c.Name != w[0]) continue;
+    if (w.size() - 1 != std::size_t(c.Args))
+      return w[0] + " takes " + std::to_string(c.Args) + " argument(s)";
+    if ((w[0] == "key" || w[0] == "down" || w[0] == "up") && KeyCode(w[1]) < 0)
+      return "unknown key " + w[1];
+  }
+  return {};
+}
 
 // A failing line inside a block: the block runs deep inside the game's modal calls, so the
 // error travels up to the script loop as an exception.
@@ -129,6 +148,7 @@ Runner::Runner(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
 }
 
 Runner::~Runner() {
+  editor_.reset();
   form_.reset();
   if (!tempDir_.empty()) {
     std::error_code ec;
@@ -175,16 +195,10 @@ std::string Runner::Collect(const ScriptLine& line) {
     blockLines_.clear();
     return {};
   }
-  for (const BlockCommand& c : kBlockCommands) {
-    if (c.Name != w[0]) continue;
-    if (w.size() - 1 != std::size_t(c.Args))
-      return w[0] + " takes " + std::to_string(c.Args) + " argument(s)";
-    if ((w[0] == "key" || w[0] == "down" || w[0] == "up") && KeyCode(w[1]) < 0)
-      return "unknown key " + w[1];
-    blockLines_.push_back(line);
-    return {};
-  }
-  return w[0] + " is no action of a dialog block";
+  if (!IsWindowAction(w[0])) return w[0] + " is no action of a dialog block";
+  if (auto error = CheckWindowAction(w); !error.empty()) return error;
+  blockLines_.push_back(line);
+  return {};
 }
 
 void Runner::QueueBlock(const std::string& className, std::vector<ScriptLine> lines) {
@@ -300,9 +314,20 @@ std::string Runner::Execute(const std::vector<std::string>& w) {
   };
   long long v = 0;
 
+  // The editor's window, while it is open, takes the window actions at top level.
+  if (editor_ && IsWindowAction(cmd)) {
+    if (auto e = CheckWindowAction(w); !e.empty()) return e;
+    if (auto e = ExecuteOnForm(*editor_, w); !e.empty()) return e;
+    if (editor_->ModalResult != ui::mrNone) {
+      editor_->Close();  // the close handler: the credits first
+      editor_.reset();
+    }
+    return {};
+  }
+
   // Set-up.
   if (cmd == "screen" || cmd == "savefile" || cmd == "seed") {
-    if (form_) return cmd + " after start";
+    if (form_ || editor_) return cmd + " after start";
     if (cmd == "screen") {
       long long h = 0;
       if (args != 2 || !ParseInt(w[1], 1, 100000, v) || !ParseInt(w[2], 1, 100000, h))
@@ -362,6 +387,11 @@ std::string Runner::Execute(const std::vector<std::string>& w) {
   }
 
   // Actions.
+  if (cmd == "editor") {
+    if (auto e = wantArgs(0); !e.empty()) return e;
+    if (editor_) return "editor twice";
+    return StartEditor();
+  }
   if (cmd == "start") {
     if (auto e = wantArgs(0); !e.empty()) return e;
     if (form_) return "start twice";
@@ -428,13 +458,26 @@ std::string Runner::Execute(const std::vector<std::string>& w) {
   return "unknown command " + cmd;
 }
 
+std::string Runner::ChooseSavePath() {
+  if (!savePath_.empty()) return {};
+  std::string templ = (std::filesystem::temp_directory_path() / "brixa-sim-XXXXXX").string();
+  if (!mkdtemp(templ.data())) return "cannot make a temporary folder";
+  tempDir_ = templ;
+  savePath_ = tempDir_ / "Brixa.dat";
+  return {};
+}
+
+std::string Runner::StartEditor() {
+  if (auto e = ChooseSavePath(); !e.empty()) return e;
+  editor_ = std::make_unique<editor::TFormBrixaSave>(platform_, savePath_);
+  editor_->OnClosed = [this] { out_ << "CLOSED\n"; };
+  out_ << "FORM TFormBrixaSave\n";
+  editor_->Activate();  // shown: it opens the file
+  return {};
+}
+
 std::string Runner::Start() {
-  if (savePath_.empty()) {
-    std::string templ = (std::filesystem::temp_directory_path() / "brixa-sim-XXXXXX").string();
-    if (!mkdtemp(templ.data())) return "cannot make a temporary folder";
-    tempDir_ = templ;
-    savePath_ = tempDir_ / "Brixa.dat";
-  }
+  if (auto e = ChooseSavePath(); !e.empty()) return e;
   form_ = std::make_unique<game::TFormBrixa>(platform_, savePath_);
   form_->OnClosed = [this] { out_ << "CLOSED\n"; };
   form_->FormCreate();

@@ -14,6 +14,9 @@
 namespace game {
 class TFormBrixa;
 }
+namespace editor {
+class TFormBrixaSave;
+}
 
 namespace sim {
 
@@ -49,6 +52,10 @@ class Runner {
   void RunBlock(ui::Form& form, const std::vector<ScriptLine>& lines);
   void QueueBlock(const std::string& className, std::vector<ScriptLine> lines);
   std::string Start();
+  // The savegame editor's program entry: its window opens on the save file.
+  std::string StartEditor();
+  // Names a save file in a new temporary folder unless the script named one.
+  std::string ChooseSavePath();
   std::string Print(const ui::Form& form, const std::string& name);
   void QueueMenuVisit(const std::string& name, const std::string& level);
   void QueueMenuEnd();
@@ -57,6 +64,7 @@ class Runner {
   std::ostream& err_;
   ui::headless::HeadlessPlatform platform_;
   std::unique_ptr<game::TFormBrixa> form_;
+  std::unique_ptr<editor::TFormBrixaSave> editor_;  // while the editor's window is open
   std::filesystem::path savePath_;
   std::filesystem::path tempDir_;  // made when no save file was named; removed at the end
   // The `dialog` block being read: its window class, the line it began on, its lines.

@@ -99,7 +99,7 @@ class Button : public Control {
   bool Default = false;  // pressed by Enter
   bool Cancel = false;   // pressed by Esc
   int ModalResult = 0;   // closes the form with this result when clicked
-  std::string Glyph;     // a symbol instead of text: "folder" for an open folder
+  std::string Glyph;     // a symbol instead of text: "folder" (open folder), "floppy" (save)
   std::function<void()> OnClick;
 };
 

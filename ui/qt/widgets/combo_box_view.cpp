@@ -1,11 +1,42 @@
 // A combo box: every change of its text by the user, typed or picked from the list, becomes
-// ui::TypeText with the whole new text.
+// ui::TypeText with the whole new text. The focus moving on to another control of the same
+// window runs the exit handler.
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTimer>
 
 #include "ui/qt/widgets/control_view.h"
 
 namespace ui::qt {
 namespace {
+
+// Watches the combo box and its text field for the focus going elsewhere in the window. The
+// window losing the activation (a message box, another program) or the list popping up is
+// no exit. The handler runs once the focus has settled, outside the focus event, because it
+// may open a message box.
+class ExitFilter : public QObject {
+ public:
+  ExitFilter(QComboBox* combo, std::function<void()> onExit) : combo_(combo), onExit_(std::move(onExit)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut) {
+      const auto reason = static_cast<QFocusEvent*>(e)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        QTimer::singleShot(0, combo_, [this] {
+          QWidget* now = QApplication::focusWidget();
+          if (now != combo_ && !combo_->isAncestorOf(now)) onExit_();
+        });
+    }
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  QComboBox* combo_;
+  std::function<void()> onExit_;
+};
 
 class ComboBoxView : public ControlView {
  public:
@@ -26,6 +57,19 @@ class ComboBoxView : public ControlView {
         Deliver([this, t = text.toStdString()] { ui::TypeText(model_, t); });
       });
     }
+    if (model.OnExit) {
+      exits_ = std::make_unique<ExitFilter>(combo_, [this] {
+        Deliver([this] {
+          if (model_.OnExit) model_.OnExit();
+        });
+      });
+      combo_->installEventFilter(exits_.get());
+      if (combo_->lineEdit()) combo_->lineEdit()->installEventFilter(exits_.get());
+    }
+  }
+  ~ComboBoxView() override {
+    combo_->removeEventFilter(exits_.get());
+    if (combo_->lineEdit()) combo_->lineEdit()->removeEventFilter(exits_.get());
   }
 
  private:
@@ -50,6 +94,7 @@ class ComboBoxView : public ControlView {
   QComboBox* combo_;
   std::vector<std::string> shownItems_;
   bool listShown_ = false;
+  std::unique_ptr<ExitFilter> exits_;
 };
 
 }  // namespace
