@@ -355,6 +355,23 @@ TEST_F(WeaponsTest, RocketsMeetBlocksAheadOnTheRightAndAliensOnBothSides) {
   }
 }
 
+TEST_F(WeaponsTest, TheEndBossTakesSeventyFiveRockets) {
+  ui::Sprite& boss = Alien(1, 4500, 300, 50);
+  boss.Width = 412;
+  boss.Height = 211;
+  ui::Sprite& up = *form.Rockets[3];
+  int hits = 0;
+  while (boss.Visible && hits < 100) {
+    up.Visible = true;
+    up.Left = boss.Left + 200;
+    up.Top = boss.Top + boss.Height - 10;  // reaching into its underside
+    form.MoveRockets();
+    EXPECT_FALSE(up.Visible);
+    ++hits;
+  }
+  EXPECT_EQ(hits, 75);
+}
+
 // ---- Flame -------------------------------------------------------------------------------
 
 struct FlameCase {
