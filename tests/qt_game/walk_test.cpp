@@ -16,6 +16,8 @@
 // enemiesOfLevel1: level 1's lower floor with its patrolling, shooting enemies.
 // bossOfLevel10: the saucer with its floppy disks, its beam and a beamed-down alien.
 // Both write level-1-enemies.png and level-10-boss.png the same way.
+// playLevel1ToItsEnd: the key presses and ticks of the headless script that finishes level
+// 1 (tests/e2e/levels_play_1.sim), sent to the real window as Qt key events; level 2 follows.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +30,9 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +74,18 @@ double PaintedShare(const QImage& frame, const ui::Sprite& sprite, const QRect& 
 }
 
 QRect RectOf(const ui::Control& c) { return {c.Left, c.Top, c.Width, c.Height}; }
+
+// The keys a brixa-sim script names, as the keyboard sends them.
+struct QtKey {
+  Qt::Key Key;
+  Qt::KeyboardModifiers Modifiers;
+};
+const std::map<std::string, QtKey> kScriptKeys = {
+    {"Left", {Qt::Key_Left, Qt::NoModifier}},   {"Right", {Qt::Key_Right, Qt::NoModifier}},
+    {"Up", {Qt::Key_Up, Qt::NoModifier}},       {"Down", {Qt::Key_Down, Qt::NoModifier}},
+    {"Ctrl", {Qt::Key_Control, Qt::NoModifier}}, {"Alt", {Qt::Key_Alt, Qt::NoModifier}},
+    {"Shift", {Qt::Key_Shift, Qt::NoModifier}}, {"Num0", {Qt::Key_0, Qt::KeypadModifier}},
+};
 
 }  // namespace
 
@@ -471,6 +488,41 @@ class WalkTest : public QObject {
 
   // Level 10 until the saucer, carrying its floppy disks, beams down an alien; she is given
   // energy enough to stand the saucer's bottom pass over her.
+  void playLevel1ToItsEnd() {
+    Game g;
+    g.Platform.ScreenOverride = ui::ScreenSize{1024, 768};
+    QVERIFY(g.Start(1));
+    game::TFormBrixa& f = *g.Form;
+    std::ifstream script(BRIXA_E2E_DIR "/levels_play_1.sim");
+    QVERIFY(script.good());
+    std::string line;
+    int ticks = 0;
+    while (std::getline(script, line)) {
+      std::istringstream words(line);
+      std::string command, arg;
+      words >> command >> arg;
+      if (command == "tick") {
+        const int n = arg.empty() ? 1 : std::stoi(arg);
+        for (int i = 0; i < n && int(f.CurrentLevel) == 1; ++i, ++ticks) QVERIFY(g.Tick());
+        continue;
+      }
+      if (command != "down" && command != "up" && command != "press") continue;  // set-up, queries
+      const auto key = kScriptKeys.find(arg);
+      QVERIFY2(key != kScriptKeys.end(), arg.c_str());
+      if (command != "up") QTest::keyPress(g.Window.get(), key->second.Key, key->second.Modifiers);
+      if (command != "down") QTest::keyRelease(g.Window.get(), key->second.Key, key->second.Modifiers);
+    }
+    QCOMPARE(g.Platform.Boxes, QStringList{"Brixa|Super, Sie haben das 1. Level bestanden!"});
+    QCOMPARE(int(f.CurrentLevel), 2);
+    QCOMPARE(int(f.SaveData.Slot(1).MaxLevel), 2);
+    // Level 2 is built: its start, its first blocks and its key, and the timer runs again.
+    QCOMPARE(g.LevelX(), 30);
+    QCOMPARE(f.BlockCount, 116);
+    QCOMPARE(f.Schlussel1->Visible, true);
+    QVERIFY(g.Window->TickTimer().isActive());
+    QVERIFY(ticks > 400);
+  }
+
   void bossOfLevel10() {
     Game g;
     QVERIFY(g.Start(10, 10));
