@@ -16,6 +16,9 @@
 // enemiesOfLevel1: level 1's lower floor with its patrolling, shooting enemies.
 // bossOfLevel10: the saucer with its floppy disks, its beam and a beamed-down alien.
 // Both write level-1-enemies.png and level-10-boss.png the same way.
+// devicesInTheWindow: levels 2, 3, 4 and 6 with the view at their devices (the key, the
+// switch between the animated water, the burning fuse, the target over the fire), each
+// device painted where the model has it; level-N.png with the same variable.
 // playLevel1ToItsEnd: the key presses and ticks of the headless script that finishes level
 // 1 (tests/e2e/levels_play_1.sim), sent to the real window as Qt key events; level 2 follows.
 
@@ -488,6 +491,49 @@ class WalkTest : public QObject {
 
   // Level 10 until the saucer, carrying its floppy disks, beams down an alien; she is given
   // energy enough to stand the saucer's bottom pass over her.
+  void devicesInTheWindow() {
+    struct Row {
+      int Level;
+      int X, FeetY;         // where she stands, in the level
+      const char* Device;   // a device sprite that must be painted
+      const char* Surface;  // an animated surface in the view, or nullptr
+    };
+    const Row rows[] = {
+        {2, 150, 823, "Schlussel1", nullptr},
+        {3, 1602, 549, "Block42", "HalbWasser8"},
+        {4, 250, 899, "Zundschnur", nullptr},
+        {6, 2160, 499, "Zielscheibe", "HalbFeuer1"},
+    };
+    for (const Row& r : rows) {
+      Game g;
+      g.Platform.ScreenOverride = ui::ScreenSize{1024, 768};
+      QVERIFY(g.Start(r.Level, 10));
+      game::TFormBrixa& f = *g.Form;
+      // Carried there with her arm, as a walk would carry them.
+      const int dx = r.X - g.LevelX(), dy = r.FeetY - g.Brixa().Height - g.LevelY();
+      g.Brixa().Left += dx;
+      g.Brixa().Top += dy;
+      f.ShiftOverlaysX(dx);
+      f.ShiftOverlaysY(dy);
+      f.FollowPlayer(0);
+      const ui::Sprite& device = f.Spr(r.Device);
+      std::string frameBefore = r.Surface ? f.Spr(r.Surface).GetPicture().Source : "";
+      bool animated = false;
+      for (int i = 0; i < 7; ++i) {
+        QVERIFY(g.Tick());
+        if (r.Surface && f.Spr(r.Surface).GetPicture().Source != frameBefore) animated = true;
+      }
+      QCOMPARE(g.Platform.Boxes, QStringList());
+      QCOMPARE(int(f.CurrentLevel), r.Level);
+      if (r.Surface) QVERIFY2(animated, r.Surface);
+      const QImage frame = g.Frame();
+      QVERIFY2(QRect(0, 0, frame.width(), frame.height()).contains(RectOf(device)), r.Device);
+      QVERIFY2(PaintedShare(frame, device) > 0.9, r.Device);
+      if (r.Level == 4) QCOMPARE(device.Width, 180 - 2);  // burnt two pixels in seven ticks
+      SaveScreenshot(frame, ("level-" + std::to_string(r.Level) + ".png").c_str());
+    }
+  }
+
   void playLevel1ToItsEnd() {
     Game g;
     g.Platform.ScreenOverride = ui::ScreenSize{1024, 768};
