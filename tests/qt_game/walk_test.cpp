@@ -19,6 +19,8 @@
 // devicesInTheWindow: levels 2, 3, 4 and 6 with the view at their devices (the key, the
 // switch between the animated water, the burning fuse, the target over the fire), each
 // device painted where the model has it; level-N.png with the same variable.
+// eggGalleryByMouse: in level 9 the pointer is a cross-hair and a mouse click on a falling
+// egg hits it.
 // playLevel1ToItsEnd: the key presses and ticks of the headless script that finishes level
 // 1 (tests/e2e/levels_play_1.sim), sent to the real window as Qt key events; level 2 follows.
 
@@ -532,6 +534,31 @@ class WalkTest : public QObject {
       if (r.Level == 4) QCOMPARE(device.Width, 180 - 2);  // burnt two pixels in seven ticks
       SaveScreenshot(frame, ("level-" + std::to_string(r.Level) + ".png").c_str());
     }
+  }
+
+  void eggGalleryByMouse() {
+    Game g;
+    g.Platform.ScreenOverride = ui::ScreenSize{1024, 768};
+    QVERIFY(g.Start(9, 10));
+    game::TFormBrixa& f = *g.Form;
+    QCOMPARE(g.Window->cursor().shape(), Qt::CrossCursor);
+    for (int i = 0; i < 8; ++i) QVERIFY(g.Tick());
+    const ui::Sprite& egg = *f.Shots[1].Image;
+    QVERIFY(egg.Visible);
+    QCOMPARE(egg.GetPicture().Source, std::string("Ei"));
+    QVERIFY(PaintedShare(g.Frame(), egg) > 0.9);
+    // A click beside the egg hits nothing, one on it hits it.
+    QTest::mouseClick(g.Window.get(), Qt::LeftButton, {}, QPoint(egg.Left + egg.Width + 40, egg.Top + 5));
+    QCOMPARE(f.EggsLeft, 59);
+    QTest::mouseClick(g.Window.get(), Qt::RightButton, {}, QPoint(egg.Left + egg.Width / 2, egg.Top + egg.Height / 2));
+    QVERIFY(!egg.Visible);
+    QCOMPARE(f.EggsLeft, 58);
+    QCOMPARE(f.LabelEiTreff->Caption, std::string("Sie müssen noch: 58 Eier treffen"));
+    // Back in another level the pointer is hidden again.
+    f.CurrentLevel = 1;
+    f.BuildLevel(1);
+    QVERIFY(g.Tick());
+    QCOMPARE(g.Window->cursor().shape(), Qt::BlankCursor);
   }
 
   void playLevel1ToItsEnd() {
