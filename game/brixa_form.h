@@ -142,7 +142,16 @@ class TFormBrixa : public ui::Form, public GameState {
   void BossStep(ui::Sprite& boss);
   void UpdateBeam();
 
-  // The scripts of LevelEvents, one per level that has one (level_events.cpp).
+  // Each level's own part beside its data, in the level's file: what its build does beyond
+  // the catalogue (after the table; levels.cpp picks it), and its script of LevelEvents
+  // (level_events.cpp picks it).
+  void TrainingBuild();        // the instructions start again; an empty pistol
+  void Level4Build();          // the fuse at full length
+  void Level6Build();          // the target at the level's right edge
+  void Level7Build();          // the alien inside the barrel
+  void Level8Build();          // start and goal at the right edge; the hidden floor block
+  void GalleryBuild();         // the screen-sized gallery, its labels and clock
+  void BossBuild();            // the boss dressed as the profile chose
   void TrainingLevelEvents();  // level 0: the instructions, one message box per step
   void Level2Events();
   void Level3Events();

@@ -56,4 +56,19 @@ void TFormBrixa::HitEgg(int n) {
   LabelEiTreff->SetText("Sie müssen noch: " + std::to_string(EggsLeft) + " Eier treffen");
 }
 
+void TFormBrixa::GalleryBuild() {
+  // The gallery fills the screen and is played with the mouse.
+  const ui::ScreenSize screen = platform().Screen();
+  SetLevelExtent(screen.Height - 4, screen.Width - 4);
+  LabelEiTreff->Left = screen.Width - LabelEiTreff->Width;
+  EggSpawnTicks = 0;
+  EggsLeft = 59;
+  GalleryTimeLeft = 650;  // tenths of a second: 65 s, although the label starts at 60
+  LabelEnergie->SetText("Zeit: 60,0 sekunden");
+  SchussAnzahl->SetText("");
+  HideAllOverlays();
+  CursorHidden = false;  // the pointer has one shape at a time: now the cross-hair
+  CrossCursor = true;
+}
+
 }  // namespace game

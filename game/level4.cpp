@@ -19,4 +19,9 @@ void TFormBrixa::Level4Events() {
   if (fuse.Width <= 0) Defeat(1);
 }
 
+void TFormBrixa::Level4Build() {
+  Device.Fuse->Width = 180;  // the fuse burns down from its full length
+  FuseTicks = 0;
+}
+
 }  // namespace game

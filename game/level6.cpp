@@ -11,4 +11,9 @@ void TFormBrixa::Level6Events() {
   GateStep();
 }
 
+void TFormBrixa::Level6Build() {
+  // The target hangs at the level's right edge.
+  Device.Target->Left = PanelX->Width - Device.Target->Width;
+}
+
 }  // namespace game

@@ -49,4 +49,9 @@ void TFormBrixa::Level7Events() {
   GateStep();
 }
 
+void TFormBrixa::Level7Build() {
+  // The claw alien sits inside the glass barrel.
+  Device.AlienInBarrel->Left = Device.Barrel->Left + 1;
+}
+
 }  // namespace game

@@ -17,4 +17,13 @@ void TFormBrixa::Level8Events() {
   if (egg.Top + scrollY >= kEggBottom) egg.Top = kEggRestart - scrollY;
 }
 
+void TFormBrixa::Level8Build() {
+  // Start and goal stand at the right edge, measured with the heroine's current width:
+  // built while she ducks (45 wide) they are 7 pixels further left than standing (38).
+  const int x = PanelX->Width - ImageBrixa->Width - 10;
+  ImageBrixa->Left = x;
+  Ziel->Left = x;
+  Blocks[93]->Visible = false;  // a hidden block in the floor: it still carries her
+}
+
 }  // namespace game

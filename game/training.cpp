@@ -98,4 +98,11 @@ void TFormBrixa::TrainingLevelEvents() {
   ApplySpeed();
 }
 
+void TFormBrixa::TrainingBuild() {
+  // The training starts with an empty pistol and its first instruction due.
+  AmmoPistol = 0;
+  TrainingStep = 0;
+  TrainingStepDone = true;
+}
+
 }  // namespace game
