@@ -23,10 +23,8 @@ void TFormBrixa::GalleryLevelEvents() {
   // The clock; a clock that somehow stands at 0 already is not counted below it.
   if (GalleryTimeLeft > 0) --GalleryTimeLeft;
   LabelEnergie->SetText(ClockText(GalleryTimeLeft));
-  if (GalleryTimeLeft == 0) {
-    Defeat(1);
-    return;  // the level was built anew (or the program ends): no egg of the old run moves
-  }
+  // The rest of the step still runs after the defeat, on whatever the answer built.
+  if (GalleryTimeLeft == 0) Defeat(1);
 
   const ui::ScreenSize screen = platform().Screen();
   if (++EggSpawnTicks >= kSpawnEvery) {
