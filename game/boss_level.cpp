@@ -38,4 +38,11 @@ void TFormBrixa::BossLevelEvents() {
   }
 }
 
+void TFormBrixa::BossBuild() {
+  // The end boss, dressed as the profile chose.
+  BossState = 1;
+  DressEndBoss();
+  AlienEnergy[1] = 4500;
+}
+
 }  // namespace game

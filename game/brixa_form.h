@@ -17,8 +17,10 @@
 //   alien_fire.cpp    the gunfire of enemy slots 3 and 4
 //   end_boss_dress.cpp  the boss's look at the level build and after the options dialog
 //   end_boss.cpp      the boss's flight, its extras, the beam and the beam-downs
-//   level_events.cpp  the level devices: one script per level (boss_level.cpp: level 10)
-//   weapons.cpp, features.cpp   shots, the other levels' devices
+//   level_events.cpp  the level devices: one script per level, each in its own file
+//                     (training.cpp, level2.cpp .. level8.cpp, egg_gallery.cpp, boss_level.cpp)
+//   level_devices.cpp the devices several levels share: sliding floors, key gates, key drops
+//   surfaces.cpp      the animated water and fire surfaces
 
 #include <filesystem>
 #include <optional>
@@ -130,7 +132,7 @@ class TFormBrixa : public ui::Form, public GameState {
   void MoveShots();
   void ResolveShotHits();
 
-  // Enemies and level features (built by later work; called at their places).
+  // Enemies, level features and the animated surfaces.
   void AnimateWaterSurfaces();
   void AnimateFireSurfaces();
   void PatrolAliens();
@@ -141,8 +143,56 @@ class TFormBrixa : public ui::Form, public GameState {
   void BossStep(ui::Sprite& boss);
   void UpdateBeam();
 
-  // The scripts of LevelEvents, one per level that has one (level_events.cpp).
-  void BossLevelEvents();  // level 10: the boss's step and the rules of the fight
+  // Each level's own part beside its data, in the level's file: what its build does beyond
+  // the catalogue (after the table; levels.cpp picks it), and its script of LevelEvents
+  // (level_events.cpp picks it).
+  void TrainingBuild();        // the instructions start again; an empty pistol
+  void Level4Build();          // the fuse at full length
+  void Level6Build();          // the target at the level's right edge
+  void Level7Build();          // the alien inside the barrel
+  void Level8Build();          // start and goal at the right edge; the hidden floor block
+  void GalleryBuild();         // the screen-sized gallery, its labels and clock
+  void BossBuild();            // the boss dressed as the profile chose
+  void TrainingLevelEvents();  // level 0: the instructions, one message box per step
+  void Level2Events();
+  void Level3Events();
+  void Level4Events();
+  void Level5Events();
+  void Level6Events();
+  void Level7Events();
+  void Level8Events();
+  void GalleryLevelEvents();   // level 9: the clock, the eggs' spawn and fall
+  void BossLevelEvents();      // level 10: the boss's step and the rules of the fight
+  // A click on egg n (1..20): the sprite Schuss<n>'s mouse-down.
+  void HitEgg(int n);
+  // The shared devices (level_devices.cpp); each does nothing in a level without one.
+  void SlideFloorStep(bool triggered);  // the floor group of the current level
+  void GateStep();                       // the key gate of the current level
+  void KeyDropStep();                    // the key dropped by the current level's enemy
+  // True when a bullet, the flame or a rocket touches `s`, shown or not: a hidden bullet
+  // lies where it last hit.
+  bool ProjectileTouches(const ui::Sprite& s) const;
+  // The heroine's rectangle lowered by 10 pixels touches block `index`: she stands on it.
+  bool StandsOn(int index) const;
+
+  // The device and surface sprites the tick uses, bound once.
+  struct DeviceSprites {
+    ui::Sprite* Fuse = nullptr;          // Zundschnur
+    ui::Sprite* GreyBlock = nullptr;     // GrauerBlock: a used switch
+    ui::Sprite* Target = nullptr;        // Zielscheibe
+    ui::Sprite* Flashlight = nullptr;    // Taschenlampe1
+    ui::Sprite* Barrel = nullptr;        // GlasFass
+    ui::Sprite* AlienInBarrel = nullptr; // ImageKrallenInDose
+    ui::Sprite* CrackedPane = nullptr;   // SprungScheibe
+    ui::Sprite* Egg = nullptr;           // Ei: level 8's egg, the gallery's egg picture
+    ui::Sprite* KeyInventory = nullptr;  // Schlussel: its height places level 5's key
+    ui::Sprite* Flamethrower = nullptr;  // Flammenwerfer1
+    ui::Sprite* Pistol = nullptr;        // Pistole1
+    ui::Sprite* PistolHud = nullptr;     // Pistole
+    std::array<ui::Sprite*, 2> WaterFrames{};  // HalbSaureBild1, 2
+    std::array<ui::Sprite*, 3> FireFrames{};   // HalbFeuerBild1..3
+  } Device;
+  void BindDeviceSprites();
 
   // A sprite of the window by name; the program stops on a name that does not exist,
   // because that is a fault in the code, never in data.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/brixa_form.h"
+#include "game/level_catalogue.h"
 
 namespace game {
 
@@ -79,18 +80,13 @@ void TFormBrixa::CommonTail() {
   SetHorzPosition(0);
   SetVertPosition(0);
 
-  switch (CurrentLevel) {
-    case 1: case 2: case 3:
-      SetAlienPictures(Spr("ImageGrunKrallenLinks"));
-      break;
-    case 4: case 6: case 7: case 8:
-      SetAlienPictures(Spr("AlienGrunBigSammelLinks"));
-      break;
-    case 5:
-      Aliens[1]->SetPicture(Spr("SimpsonAlien").GetPicture());
-      break;
-    default:  // the training, the gallery and the boss bring their own looks
-      break;
+  // The enemies' look, as the catalogue gives it.
+  const auto catalogue = levels::Catalogue();
+  switch (CurrentLevel < catalogue.size() ? catalogue[CurrentLevel].Look : levels::AlienLook::Own) {
+    case levels::AlienLook::Claw: SetAlienPictures(*Enemy.ClawLeft); break;
+    case levels::AlienLook::BigGreen: SetAlienPictures(*Enemy.BigLeft); break;
+    case levels::AlienLook::Simpson: Aliens[1]->SetPicture(Spr("SimpsonAlien").GetPicture()); break;
+    case levels::AlienLook::Own: break;
   }
 
   ApplySpeed();

@@ -26,7 +26,7 @@ void TFormBrixa::Defeat(byte kind) {
   if (kind == 0) {
     answer = Message("Info", "Neu anfangen?", ui::Buttons::YesNoCancel);
   } else if (kind == 1) {
-    const bool fuseBurnt = CurrentLevel == 4 && Spr("Zundschnur").Width <= 0;
+    const bool fuseBurnt = CurrentLevel == 4 && Device.Fuse->Width <= 0;
     answer = Message("Info", fuseBurnt ? kDynamiteText : kLostText, ui::Buttons::YesNo);
   }
 

@@ -66,6 +66,14 @@ struct Placement {
   Show Visibility;
 };
 
+// How the level's enemies look, set at the end of its build.
+enum class AlienLook : unsigned char {
+  Own,       // the training, the gallery and the boss bring their own looks
+  Claw,      // the green claw aliens, facing their walking direction
+  BigGreen,  // the big green aliens, facing their walking direction
+  Simpson,   // slot 1 wears the big hunting alien's picture
+};
+
 struct Level {
   int Width, Height;  // the level's extent; kUnset: set by the level's own extra step
   int BlockCount;
@@ -79,6 +87,7 @@ struct Level {
   const char* GoalPicture;   // ZielLinks or ZielRechts; nullptr: the goal keeps its picture
   std::span<const Placement> Items;
   int Energy;  // the heroine's energy and the bar's width; kUnset: not set here
+  AlienLook Look = AlienLook::Own;
 };
 
 // The catalogue, indexed by level number 0..10.

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "game/brixa_form.h"
 #include "game/level_catalogue.h"
@@ -23,6 +24,21 @@ void MoveUnlessUnset(ui::Control& c, int x, int y) {
   if (y != kUnset) c.Top = y;
 }
 
+using BuildPart = void (TFormBrixa::*)();
+
+// The placements that depend on the screen, on other sprites or on the heroine's size.
+constexpr BuildPart kBuildParts[11] = {
+    &TFormBrixa::TrainingBuild,  // 0 (training.cpp)
+    nullptr, nullptr, nullptr,   // 1, 2, 3: the table says it all
+    &TFormBrixa::Level4Build,    // 4 (level4.cpp)
+    nullptr,                     // 5
+    &TFormBrixa::Level6Build,    // 6 (level6.cpp)
+    &TFormBrixa::Level7Build,    // 7 (level7.cpp)
+    &TFormBrixa::Level8Build,    // 8 (level8.cpp)
+    &TFormBrixa::GalleryBuild,   // 9 (egg_gallery.cpp)
+    &TFormBrixa::BossBuild,      // 10 (boss_level.cpp)
+};
+
 }  // namespace
 
 void TFormBrixa::BuildLevelPart() {
@@ -30,6 +46,7 @@ void TFormBrixa::BuildLevelPart() {
   // beyond the common reset and tail: inventing a level would hide the fault, and this way
   // no index ever leaves its array.
   const auto catalogue = levels::Catalogue();
+  static_assert(std::size(kBuildParts) == 11);
   if (CurrentLevel >= catalogue.size()) return;
   const levels::Level& level = catalogue[CurrentLevel];
 
@@ -84,56 +101,8 @@ void TFormBrixa::BuildLevelPart() {
     BrixaEnergiebalken->Width = Energy;
   }
 
-  // What the table cannot say.
-  switch (CurrentLevel) {
-    case 0:  // the training starts with an empty pistol and its first instruction due
-      AmmoPistol = 0;
-      TrainingStep = 0;
-      TrainingStepDone = true;
-      break;
-    case 4:  // the fuse burns down from its full length
-      Spr("Zundschnur").Width = 180;
-      FuseTicks = 0;
-      break;
-    case 6: {  // the target hangs at the level's right edge
-      ui::Sprite& target = Spr("Zielscheibe");
-      target.Left = PanelX->Width - target.Width;
-      break;
-    }
-    case 7:  // the claw alien sits inside the glass barrel
-      Spr("ImageKrallenInDose").Left = Spr("GlasFass").Left + 1;
-      break;
-    case 8: {
-      // Start and goal stand at the right edge, measured with the heroine's current width:
-      // built while she ducks (45 wide) they are 7 pixels further left than standing (38).
-      const int x = PanelX->Width - ImageBrixa->Width - 10;
-      ImageBrixa->Left = x;
-      Ziel->Left = x;
-      Blocks[93]->Visible = false;  // a hidden block in the floor: it still carries her
-      break;
-    }
-    case 9: {  // the gallery fills the screen and is played with the mouse
-      const ui::ScreenSize screen = platform().Screen();
-      SetLevelExtent(screen.Height - 4, screen.Width - 4);
-      LabelEiTreff->Left = screen.Width - LabelEiTreff->Width;
-      EggSpawnTicks = 0;
-      EggsLeft = 59;
-      GalleryTimeLeft = 650;  // tenths of a second: 65 s, although the label starts at 60
-      LabelEnergie->SetText("Zeit: 60,0 sekunden");
-      SchussAnzahl->SetText("");
-      HideAllOverlays();
-      CursorHidden = false;  // the pointer has one shape at a time: now the cross-hair
-      CrossCursor = true;
-      break;
-    }
-    case 10:  // the end boss, dressed as the profile chose
-      BossState = 1;
-      DressEndBoss();
-      AlienEnergy[1] = 4500;
-      break;
-    default:
-      break;
-  }
+  // What the table cannot say: the level's own build part, in the level's file.
+  if (const BuildPart part = kBuildParts[CurrentLevel]) (this->*part)();
 }
 
 }  // namespace game

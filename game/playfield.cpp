@@ -25,6 +25,7 @@ void TFormBrixa::BindPools() {
   Rockets[2] = &Spr("RaketeRechts");
   Rockets[3] = &Spr("RaketeOben");
   BindEnemySprites();
+  BindDeviceSprites();
 }
 
 // The sprites the tick reaches most often are bound once, when the window's components

@@ -13,6 +13,7 @@
 #include <QTimerEvent>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/brixa_form.h"
@@ -32,6 +33,13 @@ class ScriptedQtPlatform : public ui::qt::QtPlatform {
   std::string MenuName, MenuLevel;
   QStringList Boxes;    // "caption|text" of every message box
   QStringList Dialogs;  // class of every other modal window
+  // The screen the game is told it has; none: the platform's own. The headless scripts play
+  // on 1024 x 768, and so does a test that replays one.
+  std::optional<ui::ScreenSize> ScreenOverride;
+
+  ui::ScreenSize Screen() const override {
+    return ScreenOverride ? *ScreenOverride : ui::qt::QtPlatform::Screen();
+  }
 
  protected:
   int DoMessageBox(const std::string& caption, const std::string& text, ui::Buttons buttons) override {

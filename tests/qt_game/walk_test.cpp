@@ -16,6 +16,13 @@
 // enemiesOfLevel1: level 1's lower floor with its patrolling, shooting enemies.
 // bossOfLevel10: the saucer with its floppy disks, its beam and a beamed-down alien.
 // Both write level-1-enemies.png and level-10-boss.png the same way.
+// devicesInTheWindow: levels 2, 3, 4 and 6 with the view at their devices (the key, the
+// switch between the animated water, the burning fuse, the target over the fire), each
+// device painted where the model has it; level-N.png with the same variable.
+// eggGalleryByMouse: in level 9 the pointer is a cross-hair and a mouse click on a falling
+// egg hits it.
+// playLevel1ToItsEnd: the key presses and ticks of the headless script that finishes level
+// 1 (tests/e2e/levels_play_1.sim), sent to the real window as Qt key events; level 2 follows.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +35,9 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +79,18 @@ double PaintedShare(const QImage& frame, const ui::Sprite& sprite, const QRect& 
 }
 
 QRect RectOf(const ui::Control& c) { return {c.Left, c.Top, c.Width, c.Height}; }
+
+// The keys a brixa-sim script names, as the keyboard sends them.
+struct QtKey {
+  Qt::Key Key;
+  Qt::KeyboardModifiers Modifiers;
+};
+const std::map<std::string, QtKey> kScriptKeys = {
+    {"Left", {Qt::Key_Left, Qt::NoModifier}},   {"Right", {Qt::Key_Right, Qt::NoModifier}},
+    {"Up", {Qt::Key_Up, Qt::NoModifier}},       {"Down", {Qt::Key_Down, Qt::NoModifier}},
+    {"Ctrl", {Qt::Key_Control, Qt::NoModifier}}, {"Alt", {Qt::Key_Alt, Qt::NoModifier}},
+    {"Shift", {Qt::Key_Shift, Qt::NoModifier}}, {"Num0", {Qt::Key_0, Qt::KeypadModifier}},
+};
 
 }  // namespace
 
@@ -471,6 +493,109 @@ class WalkTest : public QObject {
 
   // Level 10 until the saucer, carrying its floppy disks, beams down an alien; she is given
   // energy enough to stand the saucer's bottom pass over her.
+  void devicesInTheWindow() {
+    struct Row {
+      int Level;
+      int X, FeetY;         // where she stands, in the level
+      const char* Device;   // a device sprite that must be painted
+      const char* Surface;  // an animated surface in the view, or nullptr
+    };
+    const Row rows[] = {
+        {2, 150, 823, "Schlussel1", nullptr},
+        {3, 1602, 549, "Block42", "HalbWasser8"},
+        {4, 250, 899, "Zundschnur", nullptr},
+        {6, 2160, 499, "Zielscheibe", "HalbFeuer1"},
+    };
+    for (const Row& r : rows) {
+      Game g;
+      g.Platform.ScreenOverride = ui::ScreenSize{1024, 768};
+      QVERIFY(g.Start(r.Level, 10));
+      game::TFormBrixa& f = *g.Form;
+      // Carried there with her arm, as a walk would carry them.
+      const int dx = r.X - g.LevelX(), dy = r.FeetY - g.Brixa().Height - g.LevelY();
+      g.Brixa().Left += dx;
+      g.Brixa().Top += dy;
+      f.ShiftOverlaysX(dx);
+      f.ShiftOverlaysY(dy);
+      f.FollowPlayer(0);
+      const ui::Sprite& device = f.Spr(r.Device);
+      std::string frameBefore = r.Surface ? f.Spr(r.Surface).GetPicture().Source : "";
+      bool animated = false;
+      for (int i = 0; i < 7; ++i) {
+        QVERIFY(g.Tick());
+        if (r.Surface && f.Spr(r.Surface).GetPicture().Source != frameBefore) animated = true;
+      }
+      QCOMPARE(g.Platform.Boxes, QStringList());
+      QCOMPARE(int(f.CurrentLevel), r.Level);
+      if (r.Surface) QVERIFY2(animated, r.Surface);
+      const QImage frame = g.Frame();
+      QVERIFY2(QRect(0, 0, frame.width(), frame.height()).contains(RectOf(device)), r.Device);
+      QVERIFY2(PaintedShare(frame, device) > 0.9, r.Device);
+      if (r.Level == 4) QCOMPARE(device.Width, 180 - 2);  // burnt two pixels in seven ticks
+      SaveScreenshot(frame, ("level-" + std::to_string(r.Level) + ".png").c_str());
+    }
+  }
+
+  void eggGalleryByMouse() {
+    Game g;
+    g.Platform.ScreenOverride = ui::ScreenSize{1024, 768};
+    QVERIFY(g.Start(9, 10));
+    game::TFormBrixa& f = *g.Form;
+    QCOMPARE(g.Window->cursor().shape(), Qt::CrossCursor);
+    for (int i = 0; i < 8; ++i) QVERIFY(g.Tick());
+    const ui::Sprite& egg = *f.Shots[1].Image;
+    QVERIFY(egg.Visible);
+    QCOMPARE(egg.GetPicture().Source, std::string("Ei"));
+    QVERIFY(PaintedShare(g.Frame(), egg) > 0.9);
+    // A click beside the egg hits nothing, one on it hits it.
+    QTest::mouseClick(g.Window.get(), Qt::LeftButton, {}, QPoint(egg.Left + egg.Width + 40, egg.Top + 5));
+    QCOMPARE(f.EggsLeft, 59);
+    QTest::mouseClick(g.Window.get(), Qt::RightButton, {}, QPoint(egg.Left + egg.Width / 2, egg.Top + egg.Height / 2));
+    QVERIFY(!egg.Visible);
+    QCOMPARE(f.EggsLeft, 58);
+    QCOMPARE(f.LabelEiTreff->Caption, std::string("Sie müssen noch: 58 Eier treffen"));
+    // Back in another level the pointer is hidden again.
+    f.CurrentLevel = 1;
+    f.BuildLevel(1);
+    QVERIFY(g.Tick());
+    QCOMPARE(g.Window->cursor().shape(), Qt::BlankCursor);
+  }
+
+  void playLevel1ToItsEnd() {
+    Game g;
+    g.Platform.ScreenOverride = ui::ScreenSize{1024, 768};
+    QVERIFY(g.Start(1));
+    game::TFormBrixa& f = *g.Form;
+    std::ifstream script(BRIXA_E2E_DIR "/levels_play_1.sim");
+    QVERIFY(script.good());
+    std::string line;
+    int ticks = 0;
+    while (std::getline(script, line)) {
+      std::istringstream words(line);
+      std::string command, arg;
+      words >> command >> arg;
+      if (command == "tick") {
+        const int n = arg.empty() ? 1 : std::stoi(arg);
+        for (int i = 0; i < n && int(f.CurrentLevel) == 1; ++i, ++ticks) QVERIFY(g.Tick());
+        continue;
+      }
+      if (command != "down" && command != "up" && command != "press") continue;  // set-up, queries
+      const auto key = kScriptKeys.find(arg);
+      QVERIFY2(key != kScriptKeys.end(), arg.c_str());
+      if (command != "up") QTest::keyPress(g.Window.get(), key->second.Key, key->second.Modifiers);
+      if (command != "down") QTest::keyRelease(g.Window.get(), key->second.Key, key->second.Modifiers);
+    }
+    QCOMPARE(g.Platform.Boxes, QStringList{"Brixa|Super, Sie haben das 1. Level bestanden!"});
+    QCOMPARE(int(f.CurrentLevel), 2);
+    QCOMPARE(int(f.SaveData.Slot(1).MaxLevel), 2);
+    // Level 2 is built: its start, its first blocks and its key, and the timer runs again.
+    QCOMPARE(g.LevelX(), 30);
+    QCOMPARE(f.BlockCount, 116);
+    QCOMPARE(f.Schlussel1->Visible, true);
+    QVERIFY(g.Window->TickTimer().isActive());
+    QVERIFY(ticks > 400);
+  }
+
   void bossOfLevel10() {
     Game g;
     QVERIFY(g.Start(10, 10));
