@@ -6,6 +6,7 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,29 @@ struct ScriptLine {
   std::vector<std::string> Words;
 };
 
+// Passes everything on to another stream buffer and keeps the last whole line written.
+class LastLineBuf : public std::streambuf {
+ public:
+  explicit LastLineBuf(std::streambuf* target) : target_(target) {}
+  const std::string& LastLine() const { return last_; }
+
+ protected:
+  int_type overflow(int_type c) override;
+  int sync() override { return target_->pubsync(); }
+
+ private:
+  std::streambuf* target_;
+  std::string current_, last_;
+};
+
 class Runner {
  public:
   Runner(std::ostream& out, std::ostream& err);
   ~Runner();
 
-  // Runs a whole script; returns the exit status (0, or 2 after an error).
+  // Runs a whole script; returns the exit status: 0, 1 when an `expect` did not match, 2
+  // after an error. A last line without its line break (a recording cut off while it was
+  // written) is left out, with a note on standard error.
   int Run(std::istream& script);
 
  private:
@@ -53,11 +71,17 @@ class Runner {
   void QueueMenuVisit(const std::string& name, const std::string& level);
   void QueueMenuEnd();
 
-  std::ostream& out_;
+  // Checks the last printed line against TEXT; a difference is reported, not an error.
+  void Expect(const std::string& text);
+
+  LastLineBuf lastLine_;
+  std::ostream out_;  // standard output, through lastLine_
   std::ostream& err_;
+  int mismatches_ = 0;
   ui::headless::HeadlessPlatform platform_;
   std::unique_ptr<game::TFormBrixa> form_;
   std::filesystem::path savePath_;
+  std::filesystem::path startFrom_;  // `savefrom`: the save record copied at start
   std::filesystem::path tempDir_;  // made when no save file was named; removed at the end
   // The `dialog` block being read: its window class, the line it began on, its lines.
   int line_ = 0;  // the line being run
