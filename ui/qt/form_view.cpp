@@ -71,8 +71,9 @@ void FormView::SyncAll() {
   for (const auto& view : views_) view->Sync();
 }
 
-void FormView::Deliver(const std::function<void()>& action) {
+void FormView::Deliver(const std::function<void()>& action, const std::vector<std::string>& words) {
   if (finished_) return;
+  if (OnUserAction && !words.empty()) OnUserAction(words);
   action();
   // The handler may have changed any control, or opened a box after which the form was
   // activated again: show all of it.
@@ -92,7 +93,7 @@ bool FormView::WidgetsGetKeys() const {
 
 void FormView::mousePressEvent(QMouseEvent* e) {
   // A click on the window's own background, not on a control.
-  if (form_.OnMouseDown) Deliver([this] { form_.OnMouseDown(); });
+  if (form_.OnMouseDown) Deliver([this] { form_.OnMouseDown(); }, {"click", form_.ClassName()});
   QDialog::mousePressEvent(e);
 }
 
@@ -115,7 +116,7 @@ bool FormView::event(QEvent* e) {
 void FormView::keyPressEvent(QKeyEvent* e) {
   if (e->matches(QKeySequence::Cancel) && !finished_) {
     if (Button* cancel = CancelButton()) {
-      Deliver([cancel] { ui::Click(*cancel); });
+      Deliver([cancel] { ui::Click(*cancel); }, {"click", cancel->Name});
       return;
     }
   }
@@ -123,7 +124,10 @@ void FormView::keyPressEvent(QKeyEvent* e) {
 }
 
 void FormView::reject() {
-  if (!finished_ && form_.ModalResult == mrNone) form_.ModalResult = mrCancel;
+  if (!finished_ && form_.ModalResult == mrNone) {
+    if (OnUserAction) OnUserAction({"close"});
+    form_.ModalResult = mrCancel;
+  }
   if (finished_)
     QDialog::reject();
   else
@@ -152,7 +156,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* e) {
         Deliver([this, press, vk] {
           if (press && form_.OnKeyDown) form_.OnKeyDown(vk);
           if (!press && form_.OnKeyUp) form_.OnKeyUp(vk);
-        });
+        }, {press ? "down" : "up", std::to_string(vk)});
       // The form may have closed meanwhile: then nothing else may act on the key.
       return !widgetsToo || finished_;
     }
