@@ -11,6 +11,7 @@
 //
 //   BRIXA_RECORD_DIR=/tmp/rec QT_QPA_PLATFORM=offscreen build/tests/qt_game/qt_record_tests
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -48,6 +49,7 @@ struct ModalStep {
 class Player : public QObject {
  public:
   std::deque<ModalStep> Steps;
+  QStringList Unexpected;  // windows that came with no step for them (closed at once)
 
   Player() {
     // Fires only inside a modal window's own loop: the test never runs the event loop.
@@ -59,9 +61,16 @@ class Player : public QObject {
  private:
   void Look() {
     QWidget* top = QApplication::activeModalWidget();
-    if (!top || !top->isVisible() || Steps.empty()) return;
-    const QString kind = qobject_cast<QMessageBox*>(top) ? QStringLiteral("QMessageBox") : top->objectName();
-    if (kind != Steps.front().Window) return;
+    if (!top || !top->isVisible()) return;
+    auto* box = qobject_cast<QMessageBox*>(top);
+    const QString kind = box ? QStringLiteral("QMessageBox") : top->objectName();
+    if (Steps.empty() || kind != Steps.front().Window) {
+      // No step waits for it: the test would hang on it, so it goes, and the test fails.
+      Unexpected << kind;
+      if (box && !box->buttons().isEmpty()) box->buttons().first()->click();
+      else top->close();
+      return;
+    }
     ModalStep step = std::move(Steps.front());
     Steps.pop_front();
     step.Act(*top);
@@ -256,6 +265,7 @@ class RecordTest : public QObject {
     game.Hold(Qt::Key_Escape);
     QVERIFY(game.Form->Closed());
     game.Finish();
+    QCOMPARE(player.Unexpected, QStringList());
 
     ExpectReplays(game.Script);
 
@@ -277,6 +287,54 @@ class RecordTest : public QObject {
     QVERIFY2(partial.Status == 0, partial.Err.constData());
     QVERIFY(partial.Err.contains("cut off"));
     QVERIFY(ExpectLinesIn(partial.Out, RunSim(game.Script).Out));
+  }
+
+ // Level 2 with the windows of play: the rocket cheat typed into the cheat window, the launcher fired,
+  // the options set to the slow speed, then Esc, No and "&Ende".
+  void cheatAndOptionsInLevel2() {
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    Player player;
+    player.Steps.push_back(Menu(QStringLiteral("Kim"), QStringLiteral("2")));
+    RecordedGame game;
+    QVERIFY(game.Start(KeepFolder(temp), QStringLiteral("record_level2"), player));
+    game.Tick(2);
+
+    player.Steps.push_back({QStringLiteral("TFormCheatU"), [](QWidget& w) {
+                              if (auto* field = w.findChild<QLineEdit*>(QStringLiteral("CheatFeld")))
+                                QTest::keyClicks(field, QStringLiteral("Quonix"));
+                              if (auto* ok = w.findChild<QPushButton*>(QStringLiteral("ButtonOK")))
+                                QTest::mouseClick(ok, Qt::LeftButton);
+                            }});
+    game.Press(Qt::Key_C);
+    QVERIFY(player.Steps.empty());
+    QCOMPARE(game.Form->AmmoRockets, 1000000);
+    game.Tick(2);
+    game.Press(Qt::Key_Shift);
+    game.Hold(Qt::Key_Control);
+    game.Tick(8);
+    game.Let(Qt::Key_Control);
+
+    player.Steps.push_back({QStringLiteral("TFormOptions"), [](QWidget& w) {
+                              if (auto* slow = w.findChild<QAbstractButton*>(QStringLiteral("ButtonSpeedSlow")))
+                                QTest::mouseClick(slow, Qt::LeftButton);
+                              if (auto* ok = w.findChild<QPushButton*>(QStringLiteral("ButtonOK")))
+                                QTest::mouseClick(ok, Qt::LeftButton);
+                            }});
+    game.Press(Qt::Key_O);
+    QVERIFY(player.Steps.empty());
+    game.Hold(Qt::Key_Left);
+    game.Tick(3);
+    game.Let(Qt::Key_Left);
+    game.Tick(3);
+
+    player.Steps.push_back(Answer(QMessageBox::No));
+    player.Steps.push_back(MenuEnd());
+    game.Press(Qt::Key_Escape);
+    QVERIFY(game.Form->Closed());
+    game.Finish();
+    QCOMPARE(player.Unexpected, QStringList());
+    ExpectReplays(game.Script);
   }
 
  private:
