@@ -134,7 +134,11 @@ LastLineBuf::int_type LastLineBuf::overflow(int_type c) {
   return target_->sputc(ch);
 }
 
-Runner::Runner(std::ostream& out, std::ostream& err) : lastLine_(out.rdbuf()), out_(&lastLine_), err_(err) {
+Runner::Runner(std::ostream& out, std::ostream& err)
+    : Runner(out, err, std::make_unique<ui::headless::HeadlessPlatform>()) {}
+
+Runner::Runner(std::ostream& out, std::ostream& err, std::unique_ptr<ui::headless::HeadlessPlatform> platform)
+    : lastLine_(out.rdbuf()), out_(&lastLine_), err_(err), ownPlatform_(std::move(platform)), platform_(*ownPlatform_) {
   platform_.Report = [this](const std::string& line) { out_ << line << '\n'; };
 }
 
@@ -148,13 +152,7 @@ Runner::~Runner() {
 
 int Runner::Run(std::istream& script) {
   std::string line;
-  std::vector<std::string> words;
   int number = 0;
-  auto fail = [&](int at, const std::string& error) {
-    out_.flush();
-    err_ << "ERROR line " << at << ": " << error << '\n';
-    return 2;
-  };
   while (std::getline(script, line)) {
     ++number;
     if (script.eof()) {
@@ -162,30 +160,46 @@ int Runner::Run(std::istream& script) {
       err_ << "NOTE line " << number << ": cut off, left out\n";
       break;
     }
-    if (IsComment(line)) continue;
-    if (!SplitWords(line, words)) return fail(number, "unterminated quote");
-    if (words.empty()) continue;
-    line_ = number;
-    const bool inBlock = !blockClass_.empty();
-    if (!inBlock && words[0] == "expect") {
-      // The text is the rest of the line as written, quotes and all.
-      const std::size_t at = line.find("expect") + 6;
-      const std::size_t text = line.find_first_not_of(" \t", at);
-      std::string expected = text == std::string::npos ? std::string() : line.substr(text);
-      while (!expected.empty() && (expected.back() == '\r' || expected.back() == ' ')) expected.pop_back();
-      Expect(expected);
-      continue;
-    }
-    std::string error;
-    try {
-      error = inBlock ? Collect(ScriptLine{number, words}) : Execute(words);
-    } catch (const BlockError& e) {
-      return fail(e.Line, e.Text);
-    }
-    if (!error.empty()) return fail(number, error);
-    if (!inBlock && !blockClass_.empty()) blockStart_ = number;
+    if (const int status = RunLine(number, line); status != 0) return status;
   }
-  if (!blockClass_.empty()) return fail(blockStart_, "dialog " + blockClass_ + " without end");
+  return Finish();
+}
+
+int Runner::Fail(int at, const std::string& error) {
+  out_.flush();
+  err_ << "ERROR line " << at << ": " << error << '\n';
+  return 2;
+}
+
+int Runner::RunLine(int number, const std::string& line) {
+  std::vector<std::string> words;
+  if (IsComment(line)) return 0;
+  if (!SplitWords(line, words)) return Fail(number, "unterminated quote");
+  if (words.empty()) return 0;
+  line_ = number;
+  const bool inBlock = !blockClass_.empty();
+  if (!inBlock && words[0] == "expect") {
+    // The text is the rest of the line as written, quotes and all.
+    const std::size_t at = line.find("expect") + 6;
+    const std::size_t text = line.find_first_not_of(" \t", at);
+    std::string expected = text == std::string::npos ? std::string() : line.substr(text);
+    while (!expected.empty() && (expected.back() == '\r' || expected.back() == ' ')) expected.pop_back();
+    Expect(expected);
+    return 0;
+  }
+  std::string error;
+  try {
+    error = inBlock ? Collect(ScriptLine{number, words}) : Execute(words);
+  } catch (const BlockError& e) {
+    return Fail(e.Line, e.Text);
+  }
+  if (!error.empty()) return Fail(number, error);
+  if (!inBlock && !blockClass_.empty()) blockStart_ = number;
+  return 0;
+}
+
+int Runner::Finish() {
+  if (!blockClass_.empty()) return Fail(blockStart_, "dialog " + blockClass_ + " without end");
   out_.flush();
   return mismatches_ > 0 ? 1 : 0;
 }

@@ -49,12 +49,22 @@ class LastLineBuf : public std::streambuf {
 class Runner {
  public:
   Runner(std::ostream& out, std::ostream& err);
+  // With a platform of the caller's: the same answers and visits, other pictures.
+  Runner(std::ostream& out, std::ostream& err, std::unique_ptr<ui::headless::HeadlessPlatform> platform);
   ~Runner();
 
   // Runs a whole script; returns the exit status: 0, 1 when an `expect` did not match, 2
   // after an error. A last line without its line break (a recording cut off while it was
   // written) is left out, with a note on standard error.
   int Run(std::istream& script);
+
+  // The same one line at a time: RunLine returns 0, or 2 after an error (then stop);
+  // Finish the exit status once the lines are over.
+  int RunLine(int number, const std::string& line);
+  int Finish();
+  // The game once `start` has run, else nothing; whether a `dialog` block is being read.
+  game::TFormBrixa* Game() const { return form_.get(); }
+  bool InBlock() const { return !blockClass_.empty(); }
 
  private:
   // Runs one command; returns an error text, empty on success.
@@ -70,6 +80,7 @@ class Runner {
   std::string Print(const ui::Form& form, const std::string& name);
   void QueueMenuVisit(const std::string& name, const std::string& level);
   void QueueMenuEnd();
+  int Fail(int at, const std::string& error);
 
   // Checks the last printed line against TEXT; a difference is reported, not an error.
   void Expect(const std::string& text);
@@ -78,7 +89,8 @@ class Runner {
   std::ostream out_;  // standard output, through lastLine_
   std::ostream& err_;
   int mismatches_ = 0;
-  ui::headless::HeadlessPlatform platform_;
+  std::unique_ptr<ui::headless::HeadlessPlatform> ownPlatform_;
+  ui::headless::HeadlessPlatform& platform_;
   std::unique_ptr<game::TFormBrixa> form_;
   std::filesystem::path savePath_;
   std::filesystem::path startFrom_;  // `savefrom`: the save record copied at start
