@@ -12,6 +12,7 @@
 
 #include "app/command_line.h"
 #include "app/recording_platform.h"
+#include "app/replay_window.h"
 
 #include "app/save_location.h"
 #include "dialogs/key_config_form.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
   // The program ends when the game form closes. The start menu is a window of its own that
   // closes long before that, so "last window closed" is not the end of the game.
   QApplication::setQuitOnLastWindowClosed(false);
+  if (line.Replay) return app::ReplayInWindow(*line.Replay);
 
   const std::filesystem::path savePath = app::SaveFileAtStart(app::RunningProgramFolder(), saveFile.File);
   std::unique_ptr<app::RecordingPlatform> recording;

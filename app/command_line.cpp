@@ -43,6 +43,12 @@ const Option kOptions[] = {
        line.Record = value;
        return std::string();
      }},
+    {"--replay", "DATEI", "spielt die Aufnahme DATEI im Fenster ab, so schnell wie sie gespielt wurde",
+     [](CommandLine& line, const std::string& value) {
+       if (value.empty()) return std::string("--replay braucht einen Dateinamen");
+       line.Replay = value;
+       return std::string();
+     }},
     {"--quit-after-first-frame", "", "endet, sobald das erste Bild des Levels gezeigt ist (zum Messen)",
      [](CommandLine& line, const std::string&) {
        line.QuitAfterFirstFrame = true;
@@ -103,6 +109,8 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
   // A recording starts in the start menu: a choice made past it could not be replayed.
   if (line.What == CommandLine::Action::Play && line.Record && line.QuickStart())
     return Refused("--record beginnt im Startmenü, ohne --profile und --level");
+  if (line.What == CommandLine::Action::Play && line.Replay && (line.Record || line.QuickStart()))
+    return Refused("--replay spielt nur die Aufnahme ab, ohne --record, --profile und --level");
   return line;
 }
 
