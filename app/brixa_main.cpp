@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   form.OnClosed = [] { QCoreApplication::quit(); };
   ui::qt::GameWindow window(form, form.Timer);
   platform.SetMainWindow(&window);  // boxes and dialogs opened during play sit over the game
-  if (recording) recording->Attach(window);
+  if (recording) recording->Attach(window, form);
   if (line.QuitAfterFirstFrame)
     window.OnFirstFrame = [&app] { QTimer::singleShot(0, &app, &QCoreApplication::quit); };
   const ui::ScreenSize screen = platform.Screen();

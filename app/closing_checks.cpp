@@ -30,6 +30,11 @@ std::string SpriteLine(const ui::Control& c) {
          ' ' + picture;
 }
 
+std::vector<ClosingCheck> StepChecks(const game::TFormBrixa& form) {
+  if (const ui::Control* heroine = form.Find("ImageBrixa")) return {{"print ImageBrixa", SpriteLine(*heroine)}};
+  return {};
+}
+
 std::vector<ClosingCheck> ClosingChecks(game::TFormBrixa& form) {
   std::vector<std::string> names(std::begin(kStateNames), std::end(kStateNames));
   for (int k = 1; k <= kKeyCount; ++k) names.push_back("Save.Keys[" + std::to_string(k) + "]");
@@ -37,9 +42,7 @@ std::vector<ClosingCheck> ClosingChecks(game::TFormBrixa& form) {
     for (std::string_view field : kSlotFields)
       names.push_back("Save.Slot[" + std::to_string(i) + "]" + std::string(field));
 
-  std::vector<ClosingCheck> checks;
-  if (const ui::Control* heroine = form.Find("ImageBrixa"))
-    checks.push_back({"print ImageBrixa", SpriteLine(*heroine)});
+  std::vector<ClosingCheck> checks = StepChecks(form);
   for (const std::string& name : names)
     if (const auto value = GetVariable(form, name)) checks.push_back({"get " + name, name + ' ' + *value});
   return checks;

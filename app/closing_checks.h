@@ -27,4 +27,7 @@ struct ClosingCheck {
 // save record in memory (speed, keys, every slot's name, level and difficulty).
 std::vector<ClosingCheck> ClosingChecks(game::TFormBrixa& form);
 
+// The check after each action of a recording: the heroine's sprite.
+std::vector<ClosingCheck> StepChecks(const game::TFormBrixa& form);
+
 }  // namespace sim

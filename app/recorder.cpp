@@ -94,7 +94,7 @@ void Recorder::WriteHeld() {
   held_.clear();
 }
 
-void Recorder::Action(const ScriptWords& words) {
+void Recorder::Action(const ScriptWords& words, const std::vector<sim::ClosingCheck>& checks) {
   if (words == ScriptWords{"tick"}) {
     if (!held_.empty()) {
       WriteTicks();
@@ -106,16 +106,21 @@ void Recorder::Action(const ScriptWords& words) {
   WriteTicks();
   WriteHeld();
   Write(ScriptLineText(words));
+  WriteChecks(checks);
+}
+
+void Recorder::WriteChecks(const std::vector<sim::ClosingCheck>& checks) {
+  for (const sim::ClosingCheck& c : checks) {
+    Write(c.Query);
+    Write("expect " + c.Printed);
+  }
 }
 
 void Recorder::Finish(const std::vector<sim::ClosingCheck>& checks) {
   WriteTicks();
   WriteHeld();
   Write("# the state at the end of the run");
-  for (const sim::ClosingCheck& c : checks) {
-    Write(c.Query);
-    Write("expect " + c.Printed);
-  }
+  WriteChecks(checks);
 }
 
 }  // namespace app

@@ -44,8 +44,9 @@ class Recorder {
 
   // An action of the player on the game window is over: {"tick"}, {"down", "37"},
   // {"up", "37"}, {"click", "ImageEi1"}, {"start"}. Ticks are counted and written as one
-  // `tick N` before the next line.
-  void Action(const ScriptWords& words);
+  // `tick N` before the next line. `checks` follow any other action as `expect` lines, so
+  // that a replay going astray is told at the first action where it differs.
+  void Action(const ScriptWords& words, const std::vector<sim::ClosingCheck>& checks = {});
 
   // The end of the run: the queries and the lines they printed, as `expect` lines.
   void Finish(const std::vector<sim::ClosingCheck>& checks);
@@ -54,6 +55,7 @@ class Recorder {
   void Write(const std::string& line);
   void WriteTicks();
   void WriteHeld();
+  void WriteChecks(const std::vector<sim::ClosingCheck>& checks);
 
   struct Block {
     std::string ClassName;

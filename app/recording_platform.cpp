@@ -51,8 +51,11 @@ std::unique_ptr<RecordingPlatform> RecordingPlatform::Open(const std::filesystem
 
 std::string RecordingPlatform::BesideName(const std::string& suffix) const { return stem_ + "-" + suffix; }
 
-void RecordingPlatform::Attach(ui::qt::GameWindow& window) {
-  window.OnAction = [this](const ScriptWords& words) { recorder_.Action(words); };
+void RecordingPlatform::Attach(ui::qt::GameWindow& window, const game::TFormBrixa& form) {
+  window.OnAction = [this, &form](const ScriptWords& words) {
+    if (words == ScriptWords{"tick"}) recorder_.Action(words);
+    else recorder_.Action(words, sim::StepChecks(form));
+  };
 }
 
 void RecordingPlatform::Finish(game::TFormBrixa& form) { recorder_.Finish(sim::ClosingChecks(form)); }

@@ -31,8 +31,8 @@ class RecordingPlatform : public ui::qt::QtPlatform {
 
   // The game form's start-up is over.
   void Started() { recorder_.Action({"start"}); }
-  // Records what the player does in the game window.
-  void Attach(ui::qt::GameWindow& window);
+  // Records what the player does in the game window of `form`.
+  void Attach(ui::qt::GameWindow& window, const game::TFormBrixa& form);
   // The run is over: the recording closes with the state it ended in.
   void Finish(game::TFormBrixa& form);
 

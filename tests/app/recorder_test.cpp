@@ -107,15 +107,16 @@ TEST(Recorder, WordsThatAScriptCannotHoldAsTyped) {
   EXPECT_EQ(app::ScriptLineText({"type", "E", "two\r\nlines"}), "type E \"two  lines\"");
 }
 
-TEST(Recorder, SetUpAndClosingChecks) {
+TEST(Recorder, SetUpStepChecksAndClosingChecks) {
   std::ostringstream out;
   Recorder r(out);
   r.Begin(1024, 768, 42, "bug-start.dat");
   r.Action({"tick"});
+  r.Action({"down", "37"}, {{"print ImageBrixa", "ImageBrixa 1 2 3 4 1 BrixaLinks"}});
   r.Finish({{"get Energy", "Energy 200"}});
   EXPECT_EQ(out.str(),
             "# Brixa recording: replay it with brixa-sim in this folder\nscreen 1024 768\nseed 42\n"
-            "savefrom bug-start.dat\ntick 1\n# the state at the end of the run\nget Energy\nexpect Energy 200\n");
+            "savefrom bug-start.dat\ntick 1\ndown 37\nprint ImageBrixa\nexpect ImageBrixa 1 2 3 4 1 BrixaLinks\n# the state at the end of the run\nget Energy\nexpect Energy 200\n");
 }
 
 }  // namespace

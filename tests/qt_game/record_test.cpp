@@ -157,7 +157,7 @@ struct RecordedGame {
     if (Form->Closed()) return false;
     Window = std::make_unique<ui::qt::GameWindow>(*Form, Form->Timer);
     Platform->SetMainWindow(Window.get());
-    Platform->Attach(*Window);
+    Platform->Attach(*Window, *Form);
     Window->show();
     return player.Steps.empty() && Window->isVisible();
   }
@@ -268,6 +268,26 @@ class RecordTest : public QObject {
     QCOMPARE(player.Unexpected, QStringList());
 
     ExpectReplays(game.Script);
+
+    // A replay that goes astray (Left where Right was pressed) is told at the heroine's
+    // check right after that key, two lines below it, and ends with status 1.
+    QFile recorded(game.Script);
+    QVERIFY(recorded.open(QIODevice::ReadOnly));
+    QByteArray astray = recorded.readAll();
+    recorded.close();
+    const qsizetype key = astray.indexOf("\ndown 39\n") + 1;
+    QVERIFY(key > 0);
+    astray.replace(key, 7, "down 37");
+    const QString astrayScript = QDir(game.Folder).filePath(QStringLiteral("astray.sim"));
+    QFile astrayFile(astrayScript);
+    QVERIFY(astrayFile.open(QIODevice::WriteOnly));
+    astrayFile.write(astray);
+    astrayFile.close();
+    const Replay wrong = RunSim(astrayScript);
+    QFile::remove(astrayScript);
+    QCOMPARE(wrong.Status, 1);
+    const int keyLine = int(astray.left(key).count('\n')) + 1;
+    QVERIFY2(wrong.Err.startsWith("MISMATCH line " + QByteArray::number(keyLine + 2) + ":"), wrong.Err.constData());
 
     // Cut in the middle of a line: the replay runs to the last whole line and says so.
     QFile whole(game.Script);
