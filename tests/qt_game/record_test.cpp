@@ -51,14 +51,19 @@ class Player : public QObject {
   std::deque<ModalStep> Steps;
   QStringList Unexpected;  // windows that came with no step for them (closed at once)
 
-  Player() {
-    // Fires only inside a modal window's own loop: the test never runs the event loop.
-    poll_.setInterval(5);
-    QObject::connect(&poll_, &QTimer::timeout, this, [this] { Look(); });
-    poll_.start();
-  }
+  Player() { Arm(); }
 
  private:
+  // Fires only inside a modal window's own loop: the test never runs the event loop. A new
+  // timer for every look, armed before it: a running timer does not fire again inside a
+  // window its own look opened.
+  void Arm() {
+    QTimer::singleShot(5, this, [this] {
+      Arm();
+      Look();
+    });
+  }
+
   void Look() {
     QWidget* top = QApplication::activeModalWidget();
     if (!top || !top->isVisible()) return;
@@ -75,7 +80,6 @@ class Player : public QObject {
     Steps.pop_front();
     step.Act(*top);
   }
-  QTimer poll_;
 };
 
 // A player's steps in the windows.
@@ -310,7 +314,7 @@ class RecordTest : public QObject {
   }
 
  // Level 2 with the windows of play: the rocket cheat typed into the cheat window, the launcher fired,
-  // the options set to the slow speed, then Esc, No and "&Ende".
+  // the options set to the slow speed and Space bound to the jump, then Esc, No and "&Ende".
   void cheatAndOptionsInLevel2() {
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
@@ -335,14 +339,32 @@ class RecordTest : public QObject {
     game.Tick(8);
     game.Let(Qt::Key_Control);
 
+    // The options, and from them the key configuration: Space bound to the jump, Enter for
+    // "&Übernehmen" (the form hears the key too), then "&Ende".
     player.Steps.push_back({QStringLiteral("TFormOptions"), [](QWidget& w) {
                               if (auto* slow = w.findChild<QAbstractButton*>(QStringLiteral("ButtonSpeedSlow")))
                                 QTest::mouseClick(slow, Qt::LeftButton);
+                              if (auto* keys = w.findChild<QPushButton*>(QStringLiteral("ButtonTasterturbelegung")))
+                                QTest::mouseClick(keys, Qt::LeftButton);
                               if (auto* ok = w.findChild<QPushButton*>(QStringLiteral("ButtonOK")))
                                 QTest::mouseClick(ok, Qt::LeftButton);
                             }});
+    player.Steps.push_back({QStringLiteral("TFormTastenKonfi"), [](QWidget& w) {
+                              if (auto* jump = w.findChild<QPushButton*>(QStringLiteral("ButtonSpringen")))
+                                QTest::mouseClick(jump, Qt::LeftButton);
+                              QTest::keyClick(&w, Qt::Key_Space);
+                              // Enter presses the focused button; here that is the default one,
+                              // the button brixa-sim's Enter presses.
+                              if (auto* apply = w.findChild<QPushButton*>(QStringLiteral("ButtonUbernehmen")))
+                                apply->setFocus();
+                              QTest::keyClick(&w, Qt::Key_Return);
+                              if (auto* end = w.findChild<QPushButton*>(QStringLiteral("ButtonEnde")))
+                                QTest::mouseClick(end, Qt::LeftButton);
+                            }});
     game.Press(Qt::Key_O);
     QVERIFY(player.Steps.empty());
+    QCOMPARE(int(game.Form->SaveData.KeyBindings[savefile::kKeyJump]), 32);
+    game.Press(Qt::Key_Space);
     game.Hold(Qt::Key_Left);
     game.Tick(3);
     game.Let(Qt::Key_Left);

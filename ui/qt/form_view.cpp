@@ -73,7 +73,10 @@ void FormView::SyncAll() {
 
 void FormView::Deliver(const std::function<void()>& action, const std::vector<std::string>& words) {
   if (finished_) return;
-  if (OnUserAction && !words.empty()) OnUserAction(words);
+  // A button that Enter or Esc pressed after the form heard the key is part of that key: a
+  // script's key presses it too.
+  const bool partOfKey = keyPressesButtons_ && !words.empty() && (words[0] == "click" || words[0] == "close");
+  if (OnUserAction && !words.empty() && !partOfKey) OnUserAction(words);
   action();
   // The handler may have changed any control, or opened a box after which the form was
   // activated again: show all of it.
@@ -125,7 +128,7 @@ void FormView::keyPressEvent(QKeyEvent* e) {
 
 void FormView::reject() {
   if (!finished_ && form_.ModalResult == mrNone) {
-    if (OnUserAction) OnUserAction({"close"});
+    if (OnUserAction && !keyPressesButtons_) OnUserAction({"close"});
     form_.ModalResult = mrCancel;
   }
   if (finished_)
@@ -152,6 +155,8 @@ bool FormView::eventFilter(QObject* watched, QEvent* e) {
       // A held key repeats its press only; its release comes once, at the end.
       if (!press && key->isAutoRepeat()) return !widgetsToo;
       const int vk = VirtualKey(*key);
+      // Set from the press of Enter or Esc until its release or the next mouse press.
+      keyPressesButtons_ = press && widgetsToo && (vk == 13 || vk == 27);
       if (vk != 0)  // a key without a virtual-key code is nothing to tell the form
         Deliver([this, press, vk] {
           if (press && form_.OnKeyDown) form_.OnKeyDown(vk);
@@ -160,6 +165,9 @@ bool FormView::eventFilter(QObject* watched, QEvent* e) {
       // The form may have closed meanwhile: then nothing else may act on the key.
       return !widgetsToo || finished_;
     }
+    case QEvent::MouseButtonPress:
+      keyPressesButtons_ = false;
+      return QDialog::eventFilter(watched, e);
     default:
       return QDialog::eventFilter(watched, e);
   }

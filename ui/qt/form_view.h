@@ -55,6 +55,8 @@ class FormView : public QDialog, private EventSink {
   Form& form_;
   std::vector<std::unique_ptr<ControlView>> views_;
   bool finished_ = false;
+  // Enter or Esc went to the form's key handler and goes on to the widgets now.
+  bool keyPressesButtons_ = false;
 };
 
 }  // namespace ui::qt
