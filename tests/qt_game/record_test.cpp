@@ -379,6 +379,28 @@ class RecordTest : public QObject {
     ExpectReplays(game.Script);
   }
 
+  // A recording named like the profiles (or whose copy would be) would overwrite them: it
+  // is refused and the file stays as it was.
+  void refusesToWriteOverTheProfiles() {
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QDir dir(temp.path());
+    const std::filesystem::path save = dir.filePath(QStringLiteral("Brixa.dat")).toStdString();
+    QVERIFY(savefile::WriteSaveFile(save, savefile::DefaultSaveData()));
+    const auto before = std::filesystem::file_size(save);
+    for (const QString& name : {QStringLiteral("Brixa.dat"), QStringLiteral("Brixa.sim")}) {
+      // "Brixa.sim" would put its copy of the profiles at "Brixa-start.dat": that is fine.
+      std::string why;
+      const auto platform = app::RecordingPlatform::Open(dir.filePath(name).toStdString(), save, why);
+      QCOMPARE(platform == nullptr, name.endsWith(QStringLiteral(".dat")));
+      QCOMPARE(std::filesystem::file_size(save), before);
+    }
+    const std::filesystem::path copyName = dir.filePath(QStringLiteral("Brixa-start.dat")).toStdString();
+    std::string why;
+    QVERIFY(!app::RecordingPlatform::Open(dir.filePath(QStringLiteral("Brixa.sim")).toStdString(), copyName, why));
+    QVERIFY(!why.empty());
+  }
+
  private:
   // The cut replay printed the first lines of the whole one.
   static bool ExpectLinesIn(const QByteArray& part, const QByteArray& whole) { return whole.startsWith(part); }
