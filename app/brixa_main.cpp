@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "app/command_line.h"
+#include "app/recording_platform.h"
+#include "app/replay_window.h"
 
 #include "app/save_location.h"
 #include "dialogs/key_config_form.h"
@@ -61,19 +65,36 @@ int main(int argc, char** argv) {
   // The program ends when the game form closes. The start menu is a window of its own that
   // closes long before that, so "last window closed" is not the end of the game.
   QApplication::setQuitOnLastWindowClosed(false);
+  if (line.Replay) return app::ReplayInWindow(*line.Replay);
 
-  ui::qt::QtPlatform platform;
-  game::TFormBrixa form(platform, app::SaveFileAtStart(app::RunningProgramFolder(), saveFile.File));
+  const std::filesystem::path savePath = app::SaveFileAtStart(app::RunningProgramFolder(), saveFile.File);
+  std::unique_ptr<app::RecordingPlatform> recording;
+  if (line.Record) {
+    std::string why;
+    recording = app::RecordingPlatform::Open(*line.Record, savePath, why);
+    if (!recording) {
+      std::fprintf(stderr, "Brixa: %s\n", why.c_str());
+      return 1;
+    }
+  }
+  ui::qt::QtPlatform plain;
+  ui::qt::QtPlatform& platform = recording ? *recording : plain;
+  game::TFormBrixa form(platform, savePath);
 
   if (line.QuickStart()) form.StartChoice = menu::MenuChoice{line.Profile.value_or(""), line.Level.value_or("")};
   form.FormCreate();
-  if (form.Closed()) return 0;  // the menu was left and no tick will ever come
+  if (recording) recording->Started();
+  if (form.Closed()) {  // the menu was left and no tick will ever come
+    if (recording) recording->Finish(form);
+    return 0;
+  }
   // The key configuration window exists from the start, hidden; the options make their own.
   dialogs::TFormTastenKonfi keyConfiguration(platform, {form, form.SavePath()});
 
   form.OnClosed = [] { QCoreApplication::quit(); };
   ui::qt::GameWindow window(form, form.Timer);
   platform.SetMainWindow(&window);  // boxes and dialogs opened during play sit over the game
+  if (recording) recording->Attach(window, form);
   if (line.QuitAfterFirstFrame)
     window.OnFirstFrame = [&app] { QTimer::singleShot(0, &app, &QCoreApplication::quit); };
   const ui::ScreenSize screen = platform.Screen();
@@ -83,5 +104,7 @@ int main(int argc, char** argv) {
     window.show();  // a screen outside the form's limits: the form's own size at its place
   window.raise();
   window.activateWindow();
-  return app.exec();
+  const int result = app.exec();
+  if (recording) recording->Finish(form);
+  return result;
 }

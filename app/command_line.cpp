@@ -37,6 +37,18 @@ const Option kOptions[] = {
        line.SaveFile = value;
        return std::string();
      }},
+    {"--record", "DATEI", "schreibt das Spiel als brixa-sim-Skript nach DATEI, die Profile daneben (für Fehlerberichte)",
+     [](CommandLine& line, const std::string& value) {
+       if (value.empty()) return std::string("--record braucht einen Dateinamen");
+       line.Record = value;
+       return std::string();
+     }},
+    {"--replay", "DATEI", "spielt die Aufnahme DATEI im Fenster ab, so schnell wie sie gespielt wurde",
+     [](CommandLine& line, const std::string& value) {
+       if (value.empty()) return std::string("--replay braucht einen Dateinamen");
+       line.Replay = value;
+       return std::string();
+     }},
     {"--quit-after-first-frame", "", "endet, sobald das erste Bild des Levels gezeigt ist (zum Messen)",
      [](CommandLine& line, const std::string&) {
        line.QuitAfterFirstFrame = true;
@@ -94,6 +106,11 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
     }
     if (std::string why = option->Apply(line, value); !why.empty()) return Refused(why);
   }
+  // A recording starts in the start menu: a choice made past it could not be replayed.
+  if (line.What == CommandLine::Action::Play && line.Record && line.QuickStart())
+    return Refused("--record beginnt im Startmenü, ohne --profile und --level");
+  if (line.What == CommandLine::Action::Play && line.Replay && (line.Record || line.QuickStart()))
+    return Refused("--replay spielt nur die Aufnahme ab, ohne --record, --profile und --level");
   return line;
 }
 

@@ -27,6 +27,10 @@ struct CommandLine {
   std::optional<std::string> Level;
   // The save file named on the command line (the programs take it out before parsing).
   std::optional<std::string> SaveFile;
+  // Write the run as a brixa-sim script to this file (with the save file's copy beside it).
+  std::optional<std::string> Record;
+  // Play this recording back in a window instead of a game.
+  std::optional<std::string> Replay;
   // End the program once the first frame of the level is on the screen (for measuring).
   bool QuitAfterFirstFrame = false;
 

@@ -5,8 +5,10 @@
 #include <climits>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <unistd.h>
 
+#include "app/closing_checks.h"
 #include "app/sim_variables.h"
 #include "editor/brixa_save_form.h"
 #include "game/brixa_form.h"
@@ -143,7 +145,19 @@ int KeyCode(const std::string& word) {
   return -1;
 }
 
-Runner::Runner(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
+LastLineBuf::int_type LastLineBuf::overflow(int_type c) {
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  const char ch = traits_type::to_char_type(c);
+  if (ch == '\n') last_ = std::exchange(current_, {});
+  else current_ += ch;
+  return target_->sputc(ch);
+}
+
+Runner::Runner(std::ostream& out, std::ostream& err)
+    : Runner(out, err, std::make_unique<ui::headless::HeadlessPlatform>()) {}
+
+Runner::Runner(std::ostream& out, std::ostream& err, std::unique_ptr<ui::headless::HeadlessPlatform> platform)
+    : lastLine_(out.rdbuf()), out_(&lastLine_), err_(err), ownPlatform_(std::move(platform)), platform_(*ownPlatform_) {
   platform_.Report = [this](const std::string& line) { out_ << line << '\n'; };
 }
 
@@ -158,32 +172,63 @@ Runner::~Runner() {
 
 int Runner::Run(std::istream& script) {
   std::string line;
-  std::vector<std::string> words;
   int number = 0;
-  auto fail = [&](int at, const std::string& error) {
-    out_.flush();
-    err_ << "ERROR line " << at << ": " << error << '\n';
-    return 2;
-  };
   while (std::getline(script, line)) {
     ++number;
-    if (IsComment(line)) continue;
-    if (!SplitWords(line, words)) return fail(number, "unterminated quote");
-    if (words.empty()) continue;
-    line_ = number;
-    const bool inBlock = !blockClass_.empty();
-    std::string error;
-    try {
-      error = inBlock ? Collect(ScriptLine{number, words}) : Execute(words);
-    } catch (const BlockError& e) {
-      return fail(e.Line, e.Text);
+    if (script.eof()) {
+      // The file ends inside this line: the writer stopped in the middle of it.
+      err_ << "NOTE line " << number << ": cut off, left out\n";
+      break;
     }
-    if (!error.empty()) return fail(number, error);
-    if (!inBlock && !blockClass_.empty()) blockStart_ = number;
+    if (const int status = RunLine(number, line); status != 0) return status;
   }
-  if (!blockClass_.empty()) return fail(blockStart_, "dialog " + blockClass_ + " without end");
+  return Finish();
+}
+
+int Runner::Fail(int at, const std::string& error) {
   out_.flush();
+  err_ << "ERROR line " << at << ": " << error << '\n';
+  return 2;
+}
+
+int Runner::RunLine(int number, const std::string& line) {
+  std::vector<std::string> words;
+  if (IsComment(line)) return 0;
+  if (!SplitWords(line, words)) return Fail(number, "unterminated quote");
+  if (words.empty()) return 0;
+  line_ = number;
+  const bool inBlock = !blockClass_.empty();
+  if (!inBlock && words[0] == "expect") {
+    // The text is the rest of the line as written, quotes and all.
+    const std::size_t at = line.find("expect") + 6;
+    const std::size_t text = line.find_first_not_of(" \t", at);
+    std::string expected = text == std::string::npos ? std::string() : line.substr(text);
+    while (!expected.empty() && (expected.back() == '\r' || expected.back() == ' ')) expected.pop_back();
+    Expect(expected);
+    return 0;
+  }
+  std::string error;
+  try {
+    error = inBlock ? Collect(ScriptLine{number, words}) : Execute(words);
+  } catch (const BlockError& e) {
+    return Fail(e.Line, e.Text);
+  }
+  if (!error.empty()) return Fail(number, error);
+  if (!inBlock && !blockClass_.empty()) blockStart_ = number;
   return 0;
+}
+
+int Runner::Finish() {
+  if (!blockClass_.empty()) return Fail(blockStart_, "dialog " + blockClass_ + " without end");
+  out_.flush();
+  return mismatches_ > 0 ? 1 : 0;
+}
+
+void Runner::Expect(const std::string& text) {
+  if (lastLine_.LastLine() == text) return;
+  ++mismatches_;
+  out_.flush();
+  err_ << "MISMATCH line " << line_ << ": expected " << text << ", got " << lastLine_.LastLine() << '\n';
 }
 
 std::string Runner::Collect(const ScriptLine& line) {
@@ -326,7 +371,7 @@ std::string Runner::Execute(const std::vector<std::string>& w) {
   }
 
   // Set-up.
-  if (cmd == "screen" || cmd == "savefile" || cmd == "seed") {
+  if (cmd == "screen" || cmd == "savefile" || cmd == "savefrom" || cmd == "seed") {
     if (form_ || editor_) return cmd + " after start";
     if (cmd == "screen") {
       long long h = 0;
@@ -336,6 +381,11 @@ std::string Runner::Execute(const std::vector<std::string>& w) {
     } else if (cmd == "savefile") {
       if (auto e = wantArgs(1); !e.empty()) return e;
       savePath_ = w[1];
+      startFrom_.clear();
+    } else if (cmd == "savefrom") {
+      if (auto e = wantArgs(1); !e.empty()) return e;
+      startFrom_ = w[1];
+      savePath_.clear();
     } else {
       if (args != 1 || !ParseInt(w[1], 0, UINT32_MAX, v)) return "seed takes a number";
       platform_.Seed(std::uint32_t(v));
@@ -464,6 +514,11 @@ std::string Runner::ChooseSavePath() {
   if (!mkdtemp(templ.data())) return "cannot make a temporary folder";
   tempDir_ = templ;
   savePath_ = tempDir_ / "Brixa.dat";
+  // The recorded save record is copied: the game writes into the copy, so the recording
+  // replays the same any number of times.
+  std::error_code ec;
+  if (!startFrom_.empty() && !std::filesystem::copy_file(startFrom_, savePath_, ec))
+    return "cannot copy " + startFrom_.string();
   return {};
 }
 
@@ -493,13 +548,7 @@ std::string Runner::Print(const ui::Form& form, const std::string& name) {
   }
   const ui::Control* c = form.Find(name);
   if (!c) return "unknown sprite " + name;
-  std::string picture = "-";
-  if (c->Kind == ui::ControlKind::Sprite) {
-    const auto& src = static_cast<const ui::Sprite*>(c)->GetPicture().Source;
-    if (!src.empty()) picture = src;
-  }
-  out_ << name << ' ' << c->Left << ' ' << c->Top << ' ' << c->Width << ' ' << c->Height << ' '
-       << (c->Visible ? 1 : 0) << ' ' << picture << '\n';
+  out_ << SpriteLine(*c) << '\n';
   return {};
 }
 

@@ -6,6 +6,7 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -33,13 +34,40 @@ struct ScriptLine {
   std::vector<std::string> Words;
 };
 
+// Passes everything on to another stream buffer and keeps the last whole line written.
+class LastLineBuf : public std::streambuf {
+ public:
+  explicit LastLineBuf(std::streambuf* target) : target_(target) {}
+  const std::string& LastLine() const { return last_; }
+
+ protected:
+  int_type overflow(int_type c) override;
+  int sync() override { return target_->pubsync(); }
+
+ private:
+  std::streambuf* target_;
+  std::string current_, last_;
+};
+
 class Runner {
  public:
   Runner(std::ostream& out, std::ostream& err);
+  // With a platform of the caller's: the same answers and visits, other pictures.
+  Runner(std::ostream& out, std::ostream& err, std::unique_ptr<ui::headless::HeadlessPlatform> platform);
   ~Runner();
 
-  // Runs a whole script; returns the exit status (0, or 2 after an error).
+  // Runs a whole script; returns the exit status: 0, 1 when an `expect` did not match, 2
+  // after an error. A last line without its line break (a recording cut off while it was
+  // written) is left out, with a note on standard error.
   int Run(std::istream& script);
+
+  // The same one line at a time: RunLine returns 0, or 2 after an error (then stop);
+  // Finish the exit status once the lines are over.
+  int RunLine(int number, const std::string& line);
+  int Finish();
+  // The game once `start` has run, else nothing; whether a `dialog` block is being read.
+  game::TFormBrixa* Game() const { return form_.get(); }
+  bool InBlock() const { return !blockClass_.empty(); }
 
  private:
   // Runs one command; returns an error text, empty on success.
@@ -59,13 +87,21 @@ class Runner {
   std::string Print(const ui::Form& form, const std::string& name);
   void QueueMenuVisit(const std::string& name, const std::string& level);
   void QueueMenuEnd();
+  int Fail(int at, const std::string& error);
 
-  std::ostream& out_;
+  // Checks the last printed line against TEXT; a difference is reported, not an error.
+  void Expect(const std::string& text);
+
+  LastLineBuf lastLine_;
+  std::ostream out_;  // standard output, through lastLine_
   std::ostream& err_;
-  ui::headless::HeadlessPlatform platform_;
+  int mismatches_ = 0;
+  std::unique_ptr<ui::headless::HeadlessPlatform> ownPlatform_;
+  ui::headless::HeadlessPlatform& platform_;
   std::unique_ptr<game::TFormBrixa> form_;
   std::unique_ptr<editor::TFormBrixaSave> editor_;  // while the editor's window is open
   std::filesystem::path savePath_;
+  std::filesystem::path startFrom_;  // `savefrom`: the save record copied at start
   std::filesystem::path tempDir_;  // made when no save file was named; removed at the end
   // The `dialog` block being read: its window class, the line it began on, its lines.
   int line_ = 0;  // the line being run

@@ -87,6 +87,10 @@ TEST(CommandLine, MistakesAreRefusedWithTheirReason) {
       {{"--level="}, "--level braucht eine Zahl, nicht \"\""},
       {{"--help=yes"}, "--help nimmt keinen Wert"},
       {{"--help", "--bogus"}, "unbekannte Option \"--bogus\""},  // an error is never ignored
+      {{"--record="}, "--record braucht einen Dateinamen"},
+      // a recording must see the menu's choice to replay it
+      {{"--record", "bug.sim", "--profile", "Kim"}, "--record beginnt im Startmenü, ohne --profile und --level"},
+      {{"--replay", "bug.sim", "--level", "1"}, "--replay spielt nur die Aufnahme ab, ohne --record, --profile und --level"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.words));
@@ -99,7 +103,7 @@ TEST(CommandLine, MistakesAreRefusedWithTheirReason) {
 TEST(CommandLine, UsageNamesEveryOption) {
   const std::string usage = UsageText("Brixa");
   EXPECT_TRUE(usage.starts_with("Aufruf: Brixa [OPTION]...\n"));
-  for (const char* option : {"--profile NAME", "--level N", "--quit-after-first-frame", "--help", "--version"})
+  for (const char* option : {"--profile NAME", "--level N", "--record DATEI", "--replay DATEI", "--quit-after-first-frame", "--help", "--version"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   EXPECT_EQ(VersionText("1.0"), "Brixa 1.0\n");
 }

@@ -53,6 +53,7 @@ std::optional<std::string> HeadlessPlatform::FileOpen(const std::string&) {
   if (Picks.empty()) return std::nullopt;
   std::string p = Picks.front();
   Picks.pop_front();
+  if (p.empty()) return std::nullopt;  // `pick ""`: this dialog was cancelled
   return p;
 }
 

@@ -71,8 +71,12 @@ void FormView::SyncAll() {
   for (const auto& view : views_) view->Sync();
 }
 
-void FormView::Deliver(const std::function<void()>& action) {
+void FormView::Deliver(const std::function<void()>& action, const std::vector<std::string>& words) {
   if (finished_) return;
+  // A button that Enter or Esc pressed after the form heard the key is part of that key: a
+  // script's key presses it too.
+  const bool partOfKey = keyPressesButtons_ && !words.empty() && (words[0] == "click" || words[0] == "close");
+  if (OnUserAction && !words.empty() && !partOfKey) OnUserAction(words);
   action();
   // The handler may have changed any control, or opened a box after which the form was
   // activated again: show all of it.
@@ -92,7 +96,7 @@ bool FormView::WidgetsGetKeys() const {
 
 void FormView::mousePressEvent(QMouseEvent* e) {
   // A click on the window's own background, not on a control.
-  if (form_.OnMouseDown) Deliver([this] { form_.OnMouseDown(); });
+  if (form_.OnMouseDown) Deliver([this] { form_.OnMouseDown(); }, {"click", form_.ClassName()});
   QDialog::mousePressEvent(e);
 }
 
@@ -115,7 +119,7 @@ bool FormView::event(QEvent* e) {
 void FormView::keyPressEvent(QKeyEvent* e) {
   if (e->matches(QKeySequence::Cancel) && !finished_) {
     if (Button* cancel = CancelButton()) {
-      Deliver([cancel] { ui::Click(*cancel); });
+      Deliver([cancel] { ui::Click(*cancel); }, {"click", cancel->Name});
       return;
     }
   }
@@ -123,7 +127,10 @@ void FormView::keyPressEvent(QKeyEvent* e) {
 }
 
 void FormView::reject() {
-  if (!finished_ && form_.ModalResult == mrNone) form_.ModalResult = mrCancel;
+  if (!finished_ && form_.ModalResult == mrNone) {
+    if (OnUserAction && !keyPressesButtons_) OnUserAction({"close"});
+    form_.ModalResult = mrCancel;
+  }
   if (finished_)
     QDialog::reject();
   else
@@ -148,14 +155,19 @@ bool FormView::eventFilter(QObject* watched, QEvent* e) {
       // A held key repeats its press only; its release comes once, at the end.
       if (!press && key->isAutoRepeat()) return !widgetsToo;
       const int vk = VirtualKey(*key);
+      // Set from the press of Enter or Esc until its release or the next mouse press.
+      keyPressesButtons_ = press && widgetsToo && (vk == 13 || vk == 27);
       if (vk != 0)  // a key without a virtual-key code is nothing to tell the form
         Deliver([this, press, vk] {
           if (press && form_.OnKeyDown) form_.OnKeyDown(vk);
           if (!press && form_.OnKeyUp) form_.OnKeyUp(vk);
-        });
+        }, {press ? "down" : "up", std::to_string(vk)});
       // The form may have closed meanwhile: then nothing else may act on the key.
       return !widgetsToo || finished_;
     }
+    case QEvent::MouseButtonPress:
+      keyPressesButtons_ = false;
+      return QDialog::eventFilter(watched, e);
     default:
       return QDialog::eventFilter(watched, e);
   }

@@ -35,6 +35,10 @@ class FormView : public QDialog, private EventSink {
   // Shows the model on every widget; runs no handler.
   void SyncAll();
 
+  // Told of every action of the player before it reaches the form, as a line of a
+  // brixa-sim `dialog` block (a recording keeps them).
+  std::function<void(const std::vector<std::string>&)> OnUserAction;
+
  protected:
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
@@ -43,7 +47,7 @@ class FormView : public QDialog, private EventSink {
   void mousePressEvent(QMouseEvent* e) override;
 
  private:
-  void Deliver(const std::function<void()>& action) override;
+  void Deliver(const std::function<void()>& action, const std::vector<std::string>& words) override;
   void Finish(int result);
   Button* CancelButton() const;
   bool WidgetsGetKeys() const;
@@ -51,6 +55,8 @@ class FormView : public QDialog, private EventSink {
   Form& form_;
   std::vector<std::unique_ptr<ControlView>> views_;
   bool finished_ = false;
+  // Enter or Esc went to the form's key handler and goes on to the widgets now.
+  bool keyPressesButtons_ = false;
 };
 
 }  // namespace ui::qt

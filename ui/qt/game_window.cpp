@@ -17,8 +17,8 @@ GameWindow::GameWindow(ui::Form& form, ui::Timer& timer, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       form_(form),
       timer_(timer),
-      keys_([this](int code) { ForwardKey(form_.OnKeyDown, code); },
-            [this](int code) { ForwardKey(form_.OnKeyUp, code); }) {
+      keys_([this](int code) { ForwardKey(form_.OnKeyDown, code, "down"); },
+            [this](int code) { ForwardKey(form_.OnKeyUp, code, "up"); }) {
   setWindowTitle(QString::fromStdString(form.Caption));
   // Every pixel of the area to repaint is painted, so Qt need not clear the background first.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -63,6 +63,7 @@ void GameWindow::Tick() {
     inTick_ = true;
     timer_.OnTimer();
     inTick_ = false;
+    if (OnAction) OnAction({"tick"});
   }
   AfterHandler();
 }
@@ -124,9 +125,10 @@ void GameWindow::keyReleaseEvent(QKeyEvent* e) {
   keys_.Release(*e);
 }
 
-void GameWindow::ForwardKey(const std::function<void(int)>& handler, int code) {
+void GameWindow::ForwardKey(const std::function<void(int)>& handler, int code, const char* what) {
   if (form_.Closed()) return;
   if (handler) handler(code);
+  if (OnAction) OnAction({what, std::to_string(code)});
   AfterHandler();
 }
 
@@ -152,6 +154,7 @@ void GameWindow::mousePressEvent(QMouseEvent* e) {
         at.y() >= c.Top + c.Height)
       continue;
     sprite.OnMouseDown();
+    if (OnAction) OnAction({"click", sprite.Name});
     break;
   }
   AfterHandler();

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "ui/form.h"
 #include "ui/qt/frame_diff.h"
@@ -32,6 +34,10 @@ class GameWindow : public QWidget {
   // visible changed, the whole window after a scroll.
   const QRegion& LastChange() const { return lastChange_; }
 
+  // Told after each action of the player reached the form, as a brixa-sim line: {"tick"},
+  // {"down", "37"}, {"up", "37"}, {"click", SPRITE} (a recording keeps them).
+  std::function<void(const std::vector<std::string>&)> OnAction;
+
   // Called once, when the first frame has been painted (then cleared).
   std::function<void()> OnFirstFrame;
 
@@ -49,7 +55,7 @@ class GameWindow : public QWidget {
   void Tick();
   void ApplyCursor();
   void AfterHandler();
-  void ForwardKey(const std::function<void(int)>& handler, int code);
+  void ForwardKey(const std::function<void(int)>& handler, int code, const char* what);
 
   ui::Form& form_;
   ui::Timer& timer_;

@@ -154,14 +154,17 @@ std::optional<std::string> QtPlatform::FileOpen(const std::string& filter) {
   return chosen.toStdString();
 }
 
-void QtPlatform::Randomize() {
+std::uint32_t QtPlatform::ClockSeed() {
   const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  rng_.seed(static_cast<std::mt19937::result_type>(now ^ (now >> 32)));
+  return static_cast<std::uint32_t>(now ^ (now >> 32));
 }
+
+void QtPlatform::Randomize() { Seed(ClockSeed()); }
 
 int QtPlatform::Random(int n) {
   if (n <= 0) return 0;
-  return std::uniform_int_distribution<int>(0, n - 1)(rng_);
+  // The same draw as the headless backend's, so a recorded seed replays the same numbers.
+  return static_cast<int>(rng_() % static_cast<std::uint32_t>(n));
 }
 
 QWidget* QtPlatform::DialogParent() const {
@@ -204,6 +207,7 @@ int QtPlatform::DoShowModal(Form& form) {
   // A result set already (by the activation handler) closes the form before it shows.
   if (form.ModalResult != mrNone) return form.ModalResult;
   FormView view(form, DialogParent());
+  view.OnUserAction = OnFormAction;
   return view.Run();
 }
 

@@ -4,12 +4,14 @@
 // Needs a QApplication for everything but TemplatePicture, LoadPicture and the random numbers.
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/platform.h"
 
@@ -28,12 +30,19 @@ class QtPlatform : public Platform {
   std::optional<Picture> LoadPicture(const std::string& path) override;
   Picture StretchPicture(const Picture& picture, int width, int height) override;
   std::optional<std::string> FileOpen(const std::string& filter) override;
-  void Randomize() override;
+  void Randomize() override;  // Seed(ClockSeed())
+  void Seed(std::uint32_t seed) { rng_.seed(seed); }
+  // A seed from the clock, different for every run.
+  static std::uint32_t ClockSeed();
   int Random(int n) override;
 
   // The window that owns boxes and dialogs when no modal window is active (usually the game
   // window); without one they are centred on the screen.
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }
+
+  // Told of every action of the player in a modal window before it reaches the form, as a
+  // line of a brixa-sim `dialog` block.
+  std::function<void(const std::vector<std::string>&)> OnFormAction;
 
  protected:
   int DoMessageBox(const std::string& caption, const std::string& text, Buttons buttons) override;

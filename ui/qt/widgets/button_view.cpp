@@ -14,7 +14,7 @@ class ButtonView : public ControlView {
       : ControlView(model, new QPushButton(parent), sink), model_(model),
         button_(static_cast<QPushButton*>(Widget())) {
     QObject::connect(button_, &QPushButton::clicked, button_,
-                     [this] { Deliver([this] { ui::Click(model_); }); });
+                     [this] { Deliver([this] { ui::Click(model_); }, {"click", model_.Name}); });
   }
 
  private:

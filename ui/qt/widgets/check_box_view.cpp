@@ -12,7 +12,7 @@ class CheckBoxView : public ControlView {
       : ControlView(model, new QCheckBox(parent), sink), model_(model),
         box_(static_cast<QCheckBox*>(Widget())) {
     QObject::connect(box_, &QCheckBox::clicked, box_,
-                     [this] { Deliver([this] { ui::Click(model_); }); });
+                     [this] { Deliver([this] { ui::Click(model_); }, {"click", model_.Name}); });
   }
 
  private:

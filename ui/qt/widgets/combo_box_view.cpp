@@ -50,11 +50,13 @@ class ComboBoxView : public ControlView {
       combo_->setInsertPolicy(QComboBox::NoInsert);
       combo_->setCompleter(nullptr);
       QObject::connect(combo_, &QComboBox::editTextChanged, combo_, [this](const QString& text) {
-        Deliver([this, t = text.toStdString()] { ui::TypeText(model_, t); });
+        const std::string t = text.toStdString();
+        Deliver([this, t] { ui::TypeText(model_, t); }, {"type", model_.Name, t});
       });
     } else {
       QObject::connect(combo_, &QComboBox::textActivated, combo_, [this](const QString& text) {
-        Deliver([this, t = text.toStdString()] { ui::TypeText(model_, t); });
+        const std::string t = text.toStdString();
+        Deliver([this, t] { ui::TypeText(model_, t); }, {"type", model_.Name, t});
       });
     }
     if (model.OnExit) {

@@ -51,7 +51,7 @@ ControlView::ControlView(Control& model, QWidget* widget, EventSink& sink)
     clicks_ = std::make_unique<PressFilter>([this] {
       Deliver([this] {
         if (model_.OnMouseDown) model_.OnMouseDown();
-      });
+      }, {"click", model_.Name});
     });
     widget_->installEventFilter(clicks_.get());
     for (QWidget* inner : widget_->findChildren<QWidget*>()) inner->installEventFilter(clicks_.get());

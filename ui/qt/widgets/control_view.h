@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/controls.h"
 
@@ -23,7 +24,9 @@ namespace ui::qt {
 class EventSink {
  public:
   virtual ~EventSink() = default;
-  virtual void Deliver(const std::function<void()>& action) = 0;
+  // `words` say the action as a line of a brixa-sim `dialog` block ({"click", "ButtonOK"});
+  // empty for an action no block line can say.
+  virtual void Deliver(const std::function<void()>& action, const std::vector<std::string>& words) = 0;
 };
 
 class ControlView {
@@ -47,7 +50,9 @@ class ControlView {
   virtual void SyncKind() {}
   // May change the font the model asks for before it is set (a caption that must fit).
   virtual void FitFont(QFont& /*font*/) const {}
-  void Deliver(const std::function<void()>& action) { sink_.Deliver(action); }
+  void Deliver(const std::function<void()>& action, const std::vector<std::string>& words = {}) {
+    sink_.Deliver(action, words);
+  }
   // Fills the widget's background with the control's colour (from SyncKind).
   void FillBackground(bool on);
 

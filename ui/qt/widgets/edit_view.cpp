@@ -12,7 +12,8 @@ class EditView : public ControlView {
       : ControlView(model, new QLineEdit(parent), sink), model_(model),
         edit_(static_cast<QLineEdit*>(Widget())) {
     QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this](const QString& text) {
-      Deliver([this, t = text.toStdString()] { ui::TypeText(model_, t); });
+      const std::string t = text.toStdString();
+        Deliver([this, t] { ui::TypeText(model_, t); }, {"type", model_.Name, t});
     });
   }
 

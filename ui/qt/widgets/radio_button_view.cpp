@@ -15,7 +15,7 @@ class RadioButtonView : public ControlView {
         button_(static_cast<QRadioButton*>(Widget())) {
     button_->setAutoExclusive(false);
     QObject::connect(button_, &QRadioButton::clicked, button_,
-                     [this] { Deliver([this] { ui::Click(model_); }); });
+                     [this] { Deliver([this] { ui::Click(model_); }, {"click", model_.Name}); });
   }
 
  private:

@@ -33,7 +33,7 @@ class SpriteView : public ControlView {
     label_->OnPress = [this] {
       Deliver([this] {
         if (model_.OnMouseDown) model_.OnMouseDown();
-      });
+      }, {"click", model_.Name});
     };
   }
 
