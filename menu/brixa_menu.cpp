@@ -144,6 +144,11 @@ void TFormBrixaMenu::FormActivate() {
 }
 
 void TFormBrixaMenu::ComboBoxNameChange() {
+  // The name goes into the save file, which stores Windows-1252: a character it cannot hold
+  // would be saved as '?' and the profile would not be found by its name again. The box
+  // takes no such character.
+  if (std::string kept = savefile::KeepCp1252(ComboBoxName->Caption); kept != ComboBoxName->Caption)
+    ComboBoxName->Caption = std::move(kept);
   const std::string& name = ComboBoxName->Caption;
   ComboBoxLevel->Enabled = !name.empty();
   const int slot = FindProfile(name);
