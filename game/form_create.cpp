@@ -70,7 +70,7 @@ int TFormBrixa::Message(const std::string& caption, const std::string& text, ui:
 }
 
 bool TFormBrixa::ShowStartMenu() {
-  menu::TFormBrixaMenu menuForm(platform(), *this, savePath_, CurrentLevel);
+  menu::TFormBrixaMenu menuForm(platform(), {SaveData, CurrentPlayer, CurrentLevel, MedipackCount}, savePath_);
   if (StartChoice) {
     const menu::MenuChoice choice = *std::exchange(StartChoice, std::nullopt);  // tried once
     if (menu::PlayChoice(menuForm, choice)) return true;

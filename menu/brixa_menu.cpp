@@ -49,9 +49,8 @@ std::string KeepDigits(const std::string& text) {
   return digits;
 }
 
-TFormBrixaMenu::TFormBrixaMenu(ui::Platform& platform, game::GameState& state,
-                               std::filesystem::path savePath, game::byte& level)
-    : ui::Form(platform, "TFormBrixaMenu"), state_(state), savePath_(std::move(savePath)), level_(level) {
+TFormBrixaMenu::TFormBrixaMenu(ui::Platform& platform, MenuTargets targets, std::filesystem::path savePath)
+    : ui::Form(platform, "TFormBrixaMenu"), state_(targets), savePath_(std::move(savePath)) {
   Caption = "Menü";
   SetWidth(kClientWidth);
   SetHeight(kClientHeight);
@@ -152,7 +151,7 @@ void TFormBrixaMenu::ComboBoxNameChange() {
   const std::string& name = ComboBoxName->Caption;
   ComboBoxLevel->Enabled = !name.empty();
   const int slot = FindProfile(name);
-  state_.CurrentPlayer = static_cast<game::byte>(slot);
+  state_.CurrentPlayer = static_cast<std::uint8_t>(slot);
 
   // A known profile may start any level it has reached; a new one training or level 1.
   const int last = slot != 0 ? savefile::ClampedMaxLevel(state_.SaveData.Slot(slot)) : 1;
@@ -193,8 +192,8 @@ void TFormBrixaMenu::ButtonSpielenClick() {
   }
 
   state_.MedipackCount = 0;
-  level_ = static_cast<game::byte>(level);
-  state_.CurrentPlayer = static_cast<game::byte>(slot);
+  state_.CurrentLevel = static_cast<std::uint8_t>(level);
+  state_.CurrentPlayer = static_cast<std::uint8_t>(slot);
   ModalResult = ui::mrOk;
 }
 

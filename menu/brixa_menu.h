@@ -3,19 +3,27 @@
 // menu checks that the profile may play that level, creates the profile if the name is new
 // and hands back the choice in CurrentPlayer and the level reference.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
-#include "game/state.h"
+#include "savefile/save_data.h"
 #include "ui/form.h"
 
 namespace menu {
 
+// What the menu works on: the save record, and where the choice goes. Its creator (the game's
+// start and its defeat) hands in its own variables.
+struct MenuTargets {
+  savefile::TSaveData& SaveData;
+  std::uint8_t& CurrentPlayer;  // slot 1..10 of the chosen profile, 0 = none
+  std::uint8_t& CurrentLevel;   // written only when a choice is accepted
+  int& MedipackCount;           // cleared when a choice is accepted
+};
+
 class TFormBrixaMenu : public ui::Form {
  public:
-  // `level` is where the chosen level number is stored on success (the game's CurrentLevel).
-  TFormBrixaMenu(ui::Platform& platform, game::GameState& state, std::filesystem::path savePath,
-                 game::byte& level);
+  TFormBrixaMenu(ui::Platform& platform, MenuTargets targets, std::filesystem::path savePath);
 
   // Handlers.
   void FormActivate();
@@ -45,9 +53,8 @@ class TFormBrixaMenu : public ui::Form {
   void FillNames();
   void Info(const std::string& text);
 
-  game::GameState& state_;
+  MenuTargets state_;
   std::filesystem::path savePath_;
-  game::byte& level_;
 };
 
 // Removes every character that is not a digit 0..9, keeping the order of the rest.
