@@ -149,6 +149,10 @@ std::optional<Layout> ReadLayout(const Bytes& in) {
     end += std::uint64_t(count) * entry;
   }
   if (l.PixelOffset < end || l.PixelOffset > in.Size()) return std::nullopt;
+  // A run covers at most 255 pixels with two bytes: a stream too short for the picture is
+  // refused before the picture is allocated.
+  const bool compressed = l.Compression == kRle8 || l.Compression == kRle4;
+  if (compressed && width * height > std::int64_t(in.Size() - l.PixelOffset) * 128) return std::nullopt;
   return l;
 }
 
@@ -233,6 +237,10 @@ bool DecodeRunLengths(const Bytes& in, const Layout& l, Bitmap& out) {
 }  // namespace
 
 std::optional<Bitmap> DecodeBitmap(std::span<const std::uint8_t> bytes) {
+  return DecodeBitmapOver(bytes, Rgb(0, 0, 0));
+}
+
+std::optional<Bitmap> DecodeBitmapOver(std::span<const std::uint8_t> bytes, std::uint32_t fill) {
   const Bytes in(bytes);
   const std::optional<Layout> layout = ReadLayout(in);
   if (!layout) return std::nullopt;
@@ -240,7 +248,7 @@ std::optional<Bitmap> DecodeBitmap(std::span<const std::uint8_t> bytes) {
   out.Width = layout->Width;
   out.Height = layout->Height;
   // Filled before decoding, so even a mistake here could never show stale memory.
-  out.Pixels.assign(std::size_t(out.Width) * std::size_t(out.Height), Rgb(0, 0, 0));
+  out.Pixels.assign(std::size_t(out.Width) * std::size_t(out.Height), fill);
   const bool ok = layout->Compression == kRle8 || layout->Compression == kRle4 ? DecodeRunLengths(in, *layout, out)
                                                                                : DecodeRows(in, *layout, out);
   if (!ok) return std::nullopt;

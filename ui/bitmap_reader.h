@@ -30,6 +30,10 @@ struct Bitmap {
 // The picture in a bitmap file's bytes, or nothing when they are not a whole bitmap.
 std::optional<Bitmap> DecodeBitmap(std::span<const std::uint8_t> bytes);
 
+// DecodeBitmap over a picture first filled with `fill` instead of black. The result never
+// depends on the fill: the fuzz test checks exactly that no pixel is left unwritten.
+std::optional<Bitmap> DecodeBitmapOver(std::span<const std::uint8_t> bytes, std::uint32_t fill);
+
 // The picture in a bitmap file. Only a regular file is read (a pipe or a device would block
 // or never end), and only up to a size no valid bitmap of the allowed dimensions exceeds.
 std::optional<Bitmap> ReadBitmapFile(const std::string& path);
