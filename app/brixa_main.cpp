@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
 
   if (line.QuickStart()) form.StartChoice = menu::MenuChoice{line.Profile.value_or(""), line.Level.value_or("")};
   form.FormCreate();
-  if (form.Closed()) return 0;  // the menu was left and no tick will ever come
+  if (form.Closed() || !form.GameStarted) return 0;  // the menu was left: there is no game to show
   // KEY CONFIGURATION: the hidden key configuration window (TFormTastenKonfi) is made here,
   // after the game form, once the dialogs exist.
 

@@ -25,8 +25,14 @@ TFormBrixa::TFormBrixa(ui::Platform& platform, std::filesystem::path savePath)
   SetScrollRangeToLevel();  // the design-time panels: the first level build can scroll
   Timer.OnTimer = [this] { TimerTimer(); };
   OnClose = [this] { FormClose(); };
-  OnKeyDown = [this](int key) { FormKeyDown(key); };
-  OnKeyUp = [this](int key) { FormKeyUp(key); };
+  // Keys reach the play logic only while a game runs: not after a start whose menu was left
+  // (nothing is bound then; the first tick ends the program) and not once the window closed.
+  OnKeyDown = [this](int key) {
+    if (GameStarted && !Closed()) FormKeyDown(key);
+  };
+  OnKeyUp = [this](int key) {
+    if (GameStarted && !Closed()) FormKeyUp(key);
+  };
 }
 
 TFormBrixa::~TFormBrixa() = default;
