@@ -11,7 +11,9 @@
 #include "app/command_line.h"
 
 #include "app/save_location.h"
+#include "dialogs/key_config_form.h"
 #include "game/brixa_form.h"
+#include "game/dialog_context_of.h"
 #include "ui/qt/game_window.h"
 #include "ui/qt/qt_platform.h"
 
@@ -67,8 +69,8 @@ int main(int argc, char** argv) {
   if (line.QuickStart()) form.StartChoice = menu::MenuChoice{line.Profile.value_or(""), line.Level.value_or("")};
   form.FormCreate();
   if (form.Closed() || !form.GameStarted) return 0;  // the menu was left: there is no game to show
-  // KEY CONFIGURATION: the hidden key configuration window (TFormTastenKonfi) is made here,
-  // after the game form, once the dialogs exist.
+  // The key configuration window exists from the start, hidden; the options make their own.
+  dialogs::TFormTastenKonfi keyConfiguration(platform, game::DialogContextOf(form, form.SavePath()));
 
   form.OnClosed = [] { QCoreApplication::quit(); };
   ui::qt::GameWindow window(form, form.Timer);

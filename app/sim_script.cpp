@@ -33,6 +33,66 @@ bool ParseInt(const std::string& s, long long lo, long long hi, long long& v) {
 
 std::string OneLine(const std::string& s) { return ui::headless::OneLine(s); }
 
+// The modal windows a `dialog` block can be queued for.
+constexpr std::array<std::string_view, 7> kWindowClasses{
+    "TFormBrixaMenu", "TFormOptions", "TFormTastenKonfi", "TFormCheatU",
+    "TFormHilfe",     "TFormCredits", "TFormPause",
+};
+
+// The commands of a block, with how many words follow each (-1: at least one).
+struct BlockCommand {
+  std::string_view Name;
+  int Args;
+};
+constexpr std::array<BlockCommand, 13> kBlockCommands{{
+    {"click", 1}, {"type", 2}, {"select", 2}, {"leave", 1}, {"key", 1}, {"down", 1}, {"up", 1},
+    {"close", 0}, {"state", 1}, {"items", 1}, {"caption", 1}, {"get", 1}, {"print", 1},
+}};
+
+// A failing line inside a block: the block runs deep inside the game's modal calls, so the
+// error travels up to the script loop as an exception.
+struct BlockError {
+  int Line;
+  std::string Text;
+};
+
+// A line whose first non-blank character is '#' is a comment, whatever follows.
+bool IsComment(const std::string& line) {
+  const std::size_t first = line.find_first_not_of(" \t\r");
+  return first != std::string::npos && line[first] == '#';
+}
+
+template <class C>
+C* FindAs(const ui::Form& form, const std::string& name) {
+  return dynamic_cast<C*>(form.Find(name));
+}
+
+std::string CheckedText(const ui::Control& c) {
+  if (const auto* box = dynamic_cast<const ui::CheckBox*>(&c)) return box->Checked ? "1" : "0";
+  if (const auto* radio = dynamic_cast<const ui::RadioButton*>(&c)) return radio->Checked() ? "1" : "0";
+  return "-";
+}
+
+// A key as the focused control of a window receives it. A window with key handlers gets the
+// key; its controls get it only when it lets them (see ui::Form::KeysCaptured): Enter then
+// presses the default button, Esc the cancel button or the close box.
+void KeyToForm(ui::Form& form, int key, bool down, bool up) {
+  const bool handlers = form.OnKeyDown || form.OnKeyUp;
+  const bool controlsGetIt = !handlers || (form.KeysCaptured && !form.KeysCaptured());
+  if (down && form.OnKeyDown) form.OnKeyDown(key);
+  if (down && controlsGetIt && form.ModalResult == ui::mrNone) {
+    ui::Button* target = nullptr;
+    for (const auto& c : form.Controls())
+      if (auto* b = dynamic_cast<ui::Button*>(c.get()); b && b->Enabled && b->Visible)
+        if ((key == 13 && b->Default) || (key == 27 && b->Cancel)) target = b;
+    if (target)
+      ui::Click(*target);
+    else if (key == 27)
+      ui::CloseBox(form);
+  }
+  if (up && form.ModalResult == ui::mrNone && form.OnKeyUp) form.OnKeyUp(key);
+}
+
 }  // namespace
 
 bool SplitWords(const std::string& line, std::vector<std::string>& words) {
@@ -80,24 +140,153 @@ int Runner::Run(std::istream& script) {
   std::string line;
   std::vector<std::string> words;
   int number = 0;
+  auto fail = [&](int at, const std::string& error) {
+    out_.flush();
+    err_ << "ERROR line " << at << ": " << error << '\n';
+    return 2;
+  };
   while (std::getline(script, line)) {
     ++number;
+    if (IsComment(line)) continue;
+    if (!SplitWords(line, words)) return fail(number, "unterminated quote");
+    if (words.empty()) continue;
+    line_ = number;
+    const bool inBlock = !blockClass_.empty();
     std::string error;
-    if (!SplitWords(line, words)) {
-      error = "unterminated quote";
-    } else if (words.empty() || words[0].rfind('#', 0) == 0) {
-      continue;
-    } else {
-      error = Execute(words);
+    try {
+      error = inBlock ? Collect(ScriptLine{number, words}) : Execute(words);
+    } catch (const BlockError& e) {
+      return fail(e.Line, e.Text);
     }
-    if (!error.empty()) {
-      out_.flush();
-      err_ << "ERROR line " << number << ": " << error << '\n';
-      return 2;
-    }
+    if (!error.empty()) return fail(number, error);
+    if (!inBlock && !blockClass_.empty()) blockStart_ = number;
   }
+  if (!blockClass_.empty()) return fail(blockStart_, "dialog " + blockClass_ + " without end");
   out_.flush();
   return 0;
+}
+
+std::string Runner::Collect(const ScriptLine& line) {
+  const auto& w = line.Words;
+  if (w[0] == "end") {
+    if (w.size() != 1) return "end takes no argument";
+    QueueBlock(blockClass_, std::move(blockLines_));
+    blockClass_.clear();
+    blockLines_.clear();
+    return {};
+  }
+  for (const BlockCommand& c : kBlockCommands) {
+    if (c.Name != w[0]) continue;
+    if (w.size() - 1 != std::size_t(c.Args))
+      return w[0] + " takes " + std::to_string(c.Args) + " argument(s)";
+    if ((w[0] == "key" || w[0] == "down" || w[0] == "up") && KeyCode(w[1]) < 0)
+      return "unknown key " + w[1];
+    blockLines_.push_back(line);
+    return {};
+  }
+  return w[0] + " is no action of a dialog block";
+}
+
+void Runner::QueueBlock(const std::string& className, std::vector<ScriptLine> lines) {
+  platform_.Visits[className].push_back(ui::headless::HeadlessPlatform::Visit(
+      [this, lines = std::move(lines)](ui::Form& form) { RunBlock(form, lines); }, true));
+}
+
+void Runner::RunBlock(ui::Form& form, const std::vector<ScriptLine>& lines) {
+  for (const ScriptLine& line : lines) {
+    if (form.ModalResult != ui::mrNone)
+      throw BlockError{line.Number, form.ClassName() + " is closed"};
+    std::string error = ExecuteOnForm(form, line.Words);
+    if (!error.empty()) throw BlockError{line.Number, std::move(error)};
+  }
+}
+
+std::string Runner::ExecuteOnForm(ui::Form& form, const std::vector<std::string>& w) {
+  const std::string& cmd = w[0];
+  auto control = [&](const std::string& name) { return form.Find(name); };
+
+  if (cmd == "click") {
+    if (w[1] == form.ClassName()) {  // the window's background
+      if (form.OnMouseDown) form.OnMouseDown();
+      return {};
+    }
+    ui::Control* c = control(w[1]);
+    if (!c) return "unknown control " + w[1];
+    if (!c->Visible || !c->Enabled) return {};  // a hidden or disabled control ignores it
+    if (auto* b = dynamic_cast<ui::Button*>(c)) ui::Click(*b);
+    else if (auto* box = dynamic_cast<ui::CheckBox*>(c)) ui::Click(*box);
+    else if (auto* radio = dynamic_cast<ui::RadioButton*>(c)) ui::Click(*radio);
+    else if (c->OnMouseDown) c->OnMouseDown();
+    return {};
+  }
+  if (cmd == "type") {
+    ui::Control* c = control(w[1]);
+    if (!c) return "unknown control " + w[1];
+    if (!c->Enabled || !c->Visible) return {};
+    if (auto* edit = dynamic_cast<ui::Edit*>(c)) ui::TypeText(*edit, w[2]);
+    else if (auto* box = dynamic_cast<ui::ComboBox*>(c)) ui::TypeText(*box, w[2]);
+    else return w[1] + " takes no text";
+    return {};
+  }
+  if (cmd == "select") {
+    auto* box = FindAs<ui::ComboBox>(form, w[1]);
+    if (!box) return w[1] + " is no combo box";
+    if (!box->Enabled || !box->Visible) return {};
+    if (!ui::Select(*box, w[2])) return w[1] + " has no entry " + w[2];
+    return {};
+  }
+  if (cmd == "leave") {
+    ui::Control* c = control(w[1]);
+    if (!c) return "unknown control " + w[1];
+    if (c->OnExit) c->OnExit();
+    return {};
+  }
+  if (cmd == "key" || cmd == "down" || cmd == "up") {
+    KeyToForm(form, KeyCode(w[1]), cmd != "up", cmd != "down");
+    return {};
+  }
+  if (cmd == "close") {
+    ui::CloseBox(form);
+    return {};
+  }
+  if (cmd == "state") {
+    const ui::Control* c = control(w[1]);
+    if (!c) return "unknown control " + w[1];
+    out_ << w[1] << ' ' << (c->Enabled ? 1 : 0) << ' ' << (c->Visible ? 1 : 0) << ' ' << CheckedText(*c)
+         << " \"" << OneLine(c->Caption) << "\"\n";
+    return {};
+  }
+  if (cmd == "items") {
+    const auto* box = FindAs<ui::ComboBox>(form, w[1]);
+    if (!box) return w[1] + " is no combo box";
+    int index = -1;
+    for (std::size_t i = 0; i < box->Items.size(); ++i)
+      if (box->Items[i] == box->Caption) {
+        index = int(i);
+        break;
+      }
+    out_ << w[1] << ' ' << index;
+    for (const auto& item : box->Items) out_ << " \"" << OneLine(item) << '"';
+    out_ << '\n';
+    return {};
+  }
+  if (cmd == "caption") {
+    // The window's own caption by its class name, a control's by its name.
+    std::string text;
+    if (w[1] == form.ClassName()) text = form.Caption;
+    else if (const ui::Control* c = control(w[1])) text = c->Caption;
+    else return "unknown control " + w[1];
+    out_ << w[1] << " \"" << OneLine(text) << "\"\n";
+    return {};
+  }
+  if (cmd == "print") return Print(form, w[1]);
+  if (cmd == "get") {
+    const auto value = form_ ? GetVariable(*form_, w[1]) : std::nullopt;
+    if (!value) return "unknown name " + w[1];
+    out_ << w[1] << ' ' << *value << '\n';
+    return {};
+  }
+  return "unknown command " + cmd;
 }
 
 std::string Runner::Execute(const std::vector<std::string>& w) {
@@ -140,6 +329,15 @@ std::string Runner::Execute(const std::vector<std::string>& w) {
     }
     return {};
   }
+  if (cmd == "dialog") {
+    if (auto e = wantArgs(1); !e.empty()) return e;
+    bool known = false;
+    for (std::string_view c : kWindowClasses) known = known || c == w[1];
+    if (!known) return "unknown window " + w[1];
+    blockClass_ = w[1];
+    return {};
+  }
+  if (cmd == "end") return "end without dialog";
   if (cmd == "menu") {
     if (auto e = wantArgs(2); !e.empty()) return e;
     QueueMenuVisit(w[1], w[2]);
@@ -151,7 +349,10 @@ std::string Runner::Execute(const std::vector<std::string>& w) {
     return {};
   }
   if (cmd == "cheat") {
-    QueueCheatVisit(std::vector<std::string>(w.begin() + 1, w.end()));
+    // Short for a block typing each text into the cheat field.
+    std::vector<ScriptLine> lines;
+    for (std::size_t i = 1; i < w.size(); ++i) lines.push_back(ScriptLine{line_, {"type", "CheatFeld", w[i]}});
+    QueueBlock("TFormCheatU", std::move(lines));
     return {};
   }
   if (cmd == "pick") {
@@ -209,7 +410,7 @@ std::string Runner::Execute(const std::vector<std::string>& w) {
   // Queries.
   if (cmd == "print") {
     if (auto e = wantArgs(1); !e.empty()) return e;
-    return Print(w[1]);
+    return Print(f, w[1]);
   }
   if (cmd == "get") {
     if (auto e = wantArgs(1); !e.empty()) return e;
@@ -245,8 +446,14 @@ std::string Runner::Start() {
   return {};
 }
 
-std::string Runner::Print(const std::string& name) {
-  const ui::Control* c = form_->Find(name);
+std::string Runner::Print(const ui::Form& form, const std::string& name) {
+  if (name == form.ClassName() && name != "TFormBrixa") {
+    // A dialog window itself: its place and client size.
+    out_ << name << ' ' << form.Left << ' ' << form.Top << ' ' << form.Width() << ' ' << form.Height()
+         << " 1 -\n";
+    return {};
+  }
+  const ui::Control* c = form.Find(name);
   if (!c) return "unknown sprite " + name;
   std::string picture = "-";
   if (c->Kind == ui::ControlKind::Sprite) {
@@ -271,15 +478,6 @@ void Runner::QueueMenuEnd() {
   platform_.Visits["TFormBrixaMenu"].push_back([](ui::Form& menu) {
     if (auto* b = dynamic_cast<ui::Button*>(menu.Find("ButtonEnde"))) ui::Click(*b);
     if (menu.ModalResult == ui::mrNone) menu.ModalResult = ui::mrCancel;
-  });
-}
-
-void Runner::QueueCheatVisit(std::vector<std::string> texts) {
-  platform_.Visits["TFormCheatU"].push_back([texts = std::move(texts)](ui::Form& dialog) {
-    if (auto* edit = dynamic_cast<ui::Edit*>(dialog.Find("CheatFeld")))
-      for (const auto& t : texts) ui::TypeText(*edit, t);
-    if (auto* b = dynamic_cast<ui::Button*>(dialog.Find("ButtonOK"))) ui::Click(*b);
-    if (dialog.ModalResult == ui::mrNone) dialog.ModalResult = ui::mrOk;
   });
 }
 

@@ -64,6 +64,8 @@ const std::map<std::string, Member, std::less<>>& Scalars() {
       {"GameStarted", &GameState::GameStarted},
       {"SurfacePhase", &GameState::SurfacePhase},
       {"FireFrame", &GameState::FireFrame},
+      // Enemies and the end boss.
+      {"BeamTicks", &GameState::BeamTicks},
   };
   return table;
 }

@@ -6,6 +6,10 @@
 //   level 6, walking right into the wall on the lower floor (every walking step is blocked)
 //   level 1, standing on block 125, late in the block list
 //   level 1, falling from high above the floor, all four enemies out
+//
+// And the heaviest tick the weapons allow, in the level with the most blocks: twenty bullets
+// and a rocket in flight, the flame burning, all four enemies out, beside a plain loop of as
+// many rectangle tests as that tick would make if every probe asked every block.
 
 #include <benchmark/benchmark.h>
 
@@ -121,6 +125,66 @@ void BM_Level1Falling(benchmark::State& state) {
 }
 BENCHMARK(BM_Level1Falling);
 
+// Rectangle tests of the weapons tick if every probe asked every block of level 1 (126):
+// twenty bullets against the blocks and the 15 deadly tiles, their hits on four enemies with
+// two rectangles each, two rocket moves against the blocks and two rectangles per enemy,
+// the flame on four enemies, the first fall step, the enemies' touch, the tiles, the
+// pickups, the goal and the key.
+constexpr int kWeaponsTickTests = 20 * (126 + 15) + 4 * 20 * 2 + 2 * (126 + 4 * 2) + 4 + 126 + 4 + 15 + 6 + 1 + 1;
+
+void BM_Level1WeaponsTick(benchmark::State& state) {
+  Level game(1);
+  game::TFormBrixa& f = game.F();
+  f.SelectedItem = game::kFlamethrower;
+  f.ShootHeld = true;
+  int flying = 0;
+  for (auto _ : state) {
+    game.PutHeroine(100, 60);
+    f.Energy = 200;
+    f.AmmoFlamethrower = 1000;
+    f.Flammen->Visible = true;
+    f.Flammen->Left = 150;
+    f.Flammen->Top = 40;
+    // Bullets in open air above the floor, flying right; the rocket flies right below them.
+    for (int i = 1; i <= 20; ++i) {
+      game::TShot& shot = f.Shots[static_cast<std::size_t>(i)];
+      shot.Image->Visible = true;
+      shot.Image->Left = 200 + 10 * i;
+      shot.Image->Top = 100 + 6 * i;
+      shot.Direction = 1;
+      shot.Kind = 1;
+    }
+    f.Rockets[2]->Visible = true;
+    f.Rockets[2]->Left = 200;
+    f.Rockets[2]->Top = 300;
+    for (int k = 1; k <= 4; ++k) {
+      f.AlienEnergy[static_cast<std::size_t>(k)] = 100000;
+      f.Aliens[static_cast<std::size_t>(k)]->Visible = true;
+    }
+    f.TimerTimer();
+  }
+  for (int i = 1; i <= 20; ++i) flying += f.Shots[static_cast<std::size_t>(i)].Image->Visible ? 1 : 0;
+  if (flying != 20 || !f.Rockets[2]->Visible || !f.Flammen->Visible)
+    state.SkipWithError("not the intended tick");
+}
+BENCHMARK(BM_Level1WeaponsTick);
+
+// As many rectangle tests as the weapons tick would make asking every block, over the blocks.
+void BM_PlainWeaponsTests(benchmark::State& state) {
+  Level game(1);
+  game::TFormBrixa& f = game.F();
+  const ui::Sprite& p = *f.ImageBrixa;
+  for (auto _ : state) {
+    int hits = 0;
+    for (int n = 0; n < kWeaponsTickTests; ++n) {
+      const ui::Sprite& b = *f.Blocks[static_cast<std::size_t>(1 + n % 126)];
+      hits += game::Overlaps(p.Left, p.Top + 20, p.Height, p.Width, b.Left, b.Top, 40, 40);
+    }
+    benchmark::DoNotOptimize(hits);
+  }
+}
+BENCHMARK(BM_PlainWeaponsTests);
+
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -154,6 +218,11 @@ int main(int argc, char** argv) {
     worst = std::max(worst, tick / pass);
   }
   std::printf("heaviest tick: %.2f passes over the blocks (goal: at most 1)\n", worst);
+  const double weapons = g_nsPerIteration["BM_Level1WeaponsTick"];
+  const double tests = g_nsPerIteration["BM_PlainWeaponsTests"];
+  if (weapons > 0 && tests > 0)
+    std::printf("weapons tick: %.2f times a plain loop of its %d rectangle tests (goal: at most 2)\n",
+                weapons / tests, kWeaponsTickTests);
   benchmark::Shutdown();
   return 0;
 }

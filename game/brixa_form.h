@@ -12,7 +12,12 @@
 //   movement.cpp      walking, jumping, standing up, moving the overlays
 //   appearance.cpp    the heroine's picture and her arm / weapon overlay
 //   inventory.cpp     item selection, medipack, key, pickups, HUD
-//   weapons.cpp, aliens.cpp, features.cpp   shots, enemies, level devices
+//   aliens_patrol.cpp the enemies' walk between their turning points
+//   alien_fire.cpp    the gunfire of enemy slots 3 and 4
+//   end_boss_dress.cpp  the boss's look at the level build and after the options dialog
+//   end_boss.cpp      the boss's flight, its extras, the beam and the beam-downs
+//   level_events.cpp  the level devices: one script per level (boss_level.cpp: level 10)
+//   weapons.cpp, features.cpp   shots, the other levels' devices
 
 #include <filesystem>
 #include <optional>
@@ -131,6 +136,13 @@ class TFormBrixa : public ui::Form, public GameState {
   void AlienFire();
   void LevelEvents();
 
+  // The end boss of level 10: one tick of its flight and beam, and the beam's growth.
+  void BossStep(ui::Sprite& boss);
+  void UpdateBeam();
+
+  // The scripts of LevelEvents, one per level that has one (level_events.cpp).
+  void BossLevelEvents();  // level 10: the boss's step and the rules of the fight
+
   // A sprite of the window by name; the program stops on a name that does not exist,
   // because that is a fault in the code, never in data.
   ui::Sprite& Spr(std::string_view name) const;
@@ -151,6 +163,23 @@ class TFormBrixa : public ui::Form, public GameState {
   ui::Control* PanelX = nullptr;
   ui::Control* PanelY = nullptr;
 
+  // The pictures and sprites the enemies and the end boss use every tick, bound once.
+  struct EnemySprites {
+    ui::Sprite* ClawLeft = nullptr;  // ImageGrunKrallenLinks / ...Rechts
+    ui::Sprite* ClawRight = nullptr;
+    ui::Sprite* BigLeft = nullptr;   // AlienGrunBigSammelLinks / ...Rechts
+    ui::Sprite* BigRight = nullptr;
+    ui::Sprite* ShotLeft = nullptr;  // AlienSchussLinks / ...Rechts
+    ui::Sprite* ShotRight = nullptr;
+    ui::Sprite* UfoLeft = nullptr;   // ImageUfoLinks / ...Rechts
+    ui::Sprite* UfoRight = nullptr;
+    ui::Sprite* FloppyLeft = nullptr;  // ImageFloppyLinks / ...Rechts
+    ui::Sprite* FloppyRight = nullptr;
+    ui::Sprite* Drumov = nullptr;
+    ui::Sprite* Beam = nullptr;
+  } Enemy;
+  void BindEnemySprites();
+
   // Energy at full health for the current profile's difficulty; `fallback` for any other
   // difficulty value.
   int FullEnergy(int fallback) const;
@@ -165,6 +194,9 @@ class TFormBrixa : public ui::Form, public GameState {
   void BuildLevelPart();
   void CommonTail();
   void DressEndBoss();
+  // Loads the player's own boss picture into slot 1, stretched to the saucer's size once;
+  // false (and the boss untouched) when the file cannot be shown.
+  bool DressOwnBossPicture(const std::string& path, bool transparent);
   void GravityStep();
   void CompleteLevel();  // a tick's level completion: message, progress, the next level
   bool ShowStartMenu();

@@ -3,17 +3,11 @@
 // pictures, positions, the visibility of tiles that are only moved, ammunition, enemy values.
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "game/brixa_form.h"
 
 namespace game {
-namespace {
-
-constexpr const char* kApplicationTitle = "Brixa";
-
-}  // namespace
 
 void TFormBrixa::BuildLevel(int /*n*/) {
   // The level part is chosen by CurrentLevel, which every caller has set to n.
@@ -136,56 +130,6 @@ void TFormBrixa::SetAlienPictures(const ui::Sprite& templ) {
   }
   for (int k = 1; k <= 4; ++k)
     Aliens[k]->SetPicture(Spr(AlienDirection[k] == 2 ? left : right).GetPicture());
-}
-
-void TFormBrixa::DressEndBoss() {
-  savefile::TPlayerSlot* slot = CurrentSlot();
-  if (!slot) return;  // no profile, no choice: the boss keeps its picture
-  ui::Sprite& boss = Spr("AlienAkteX1");
-  const ui::Picture& ufo = Spr("ImageUfoRechts").GetPicture();
-
-  switch (slot->BossChoice) {
-    case 1: {  // the alien flies the saucer
-      boss.SetPicture(ufo);
-      ui::Sprite& floppy = Spr("ImageFloppyRechts");
-      PlaceControl(floppy, boss.Left + 274, 21);
-      floppy.Visible = true;
-      boss.SetAutoSize(true);
-      boss.Stretch = false;
-      break;
-    }
-    case 2: {  // a person rides the saucer
-      boss.SetPicture(ufo);
-      ui::Sprite& rider = Spr("ImageDrumov");
-      PlaceControl(rider, 290, 25);
-      rider.Visible = true;
-      boss.SetAutoSize(true);
-      boss.Stretch = false;
-      break;
-    }
-    case 3: {  // the player's own picture, stretched to the saucer's size
-      const std::string path = slot->BossPicture;  // the slot may change below
-      const std::optional<ui::Picture> own = platform().LoadPicture(path);
-      if (!own) {
-        // Missing, unreadable or not a picture the game can show: say so once, fight the
-        // alien saucer instead and remember that choice (it is saved with the next save).
-        Message(kApplicationTitle, "Das Bild " + path + " kann\rnicht geladen werden.",
-                ui::Buttons::Ok);
-        slot->BossChoice = 1;
-        boss.SetPicture(ufo);
-        break;
-      }
-      boss.SetPicture(*own);
-      boss.SetAutoSize(false);
-      boss.Width = 412;
-      boss.Height = 211;
-      boss.Stretch = true;
-      boss.Transparent = slot->BossTransparent != 0;
-      break;
-    }
-    default:  // never chosen: the boss keeps its current picture
-      break;
-  }
 }
 
 }  // namespace game

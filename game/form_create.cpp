@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/brixa_form.h"
+#include "game/dialog_context_of.h"
 #include "menu/brixa_menu.h"
 #include "menu/quick_start.h"
 #include "savefile/save_file.h"
@@ -76,7 +77,7 @@ int TFormBrixa::Message(const std::string& caption, const std::string& text, ui:
 }
 
 bool TFormBrixa::ShowStartMenu() {
-  menu::TFormBrixaMenu menuForm(platform(), {SaveData, CurrentPlayer, CurrentLevel, MedipackCount}, savePath_);
+  menu::TFormBrixaMenu menuForm(platform(), {DialogContextOf(*this, savePath_), CurrentLevel, MedipackCount});
   if (StartChoice) {
     const menu::MenuChoice choice = *std::exchange(StartChoice, std::nullopt);  // tried once
     if (menu::PlayChoice(menuForm, choice)) return true;

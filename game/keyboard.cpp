@@ -1,4 +1,4 @@
-// Key presses and releases, the cheats applied, dialogs opened.
+// Key presses and releases, dialogs opened, the end boss dressed again after the options.
 //
 // The handlers only set the seven movement flags and do the one-shot actions; the main tick
 // turns the flags into steps. The eight bound actions are read from the save record at
@@ -7,7 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "dialogs/cheat_form.h"
+#include "dialogs/help_form.h"
+#include "dialogs/options_form.h"
+#include "dialogs/pause_form.h"
 #include "game/brixa_form.h"
+#include "game/dialog_context_of.h"
 
 namespace game {
 namespace {
@@ -21,11 +26,6 @@ constexpr int kHelpKey = 112;    // F1
 
 constexpr int kCrouchOffset = 61;  // 141 standing - 80 crouching: the feet stay in place
 constexpr int kLookUpOffset = 13;  // 141 standing - 128 looking up
-
-constexpr int kCheatAmount = 1000000;
-
-// CheatResults entries, in the order the cheat dialog fills them.
-enum Cheat { kFlameAmmo, kFullEnergy, kStopBoss, kRocketAmmo, kKeyCheat, kSkipLevel, kAllAmmo };
 
 }  // namespace
 
@@ -211,123 +211,33 @@ void TFormBrixa::FormKeyUp(int key) {
 void TFormBrixa::RunDialog(int key) {
   // No tick may run while a dialog is open.
   Timer.SetInterval(0);
+  const dialogs::DialogContext context = DialogContextOf(*this, SavePath());
   switch (key) {
-    case kCheatKey:
-      // >>> The cheat dialog TFormCheatU ("Cheat") opens here, modally, owned by this window;
-      // it clears CheatResults when it activates and fills them as the player enters codes.
+    case kCheatKey: {
+      dialogs::TFormCheatU cheat(platform(), context);
+      platform().ShowModal(cheat);
       ApplyCheatResults();
       break;
-    case kOptionsKey:
-      // >>> The options dialog TFormOptions ("Optionen") opens here, modally, owned by this
-      // window; it changes SaveData and BossPicturePath.
+    }
+    case kOptionsKey: {
+      dialogs::TFormOptions options(platform(), context);
+      platform().ShowModal(options);
       if (CurrentLevel == 10) DressBossAfterOptions();
       break;
-    case kPauseKey:
-      // >>> The pause dialog TFormPause ("Pause") opens here, modally, owned by this window.
+    }
+    case kPauseKey: {
+      dialogs::TFormPause pause(platform());
+      platform().ShowModal(pause);
       break;
-    case kHelpKey:
-      // >>> The help dialog TFormHilfe ("Hilfe") opens here, modally, owned by this window.
+    }
+    case kHelpKey: {
+      dialogs::TFormHilfe help(platform(), context);
+      platform().ShowModal(help);
       break;
+    }
     default: break;
   }
   ApplySpeed();
-}
-
-void TFormBrixa::ApplyCheatResults() {
-  const auto& cheat = CheatResults;
-
-  if (cheat[kFullEnergy]) Energy = FullEnergy(Energy);
-  BrixaEnergiebalken->Width = Energy;
-
-  if (cheat[kFlameAmmo]) {
-    AmmoFlamethrower = kCheatAmount;
-    if (SelectedItem == kFlamethrower) SchussAnzahl->SetText(std::to_string(kCheatAmount));
-  }
-  if (cheat[kRocketAmmo]) {
-    AmmoRockets = kCheatAmount;
-    if (SelectedItem == kRocketLauncher) SchussAnzahl->SetText(std::to_string(kCheatAmount));
-  }
-  if (cheat[kKeyCheat]) HasKey = true;
-
-  // States 1..4 move the boss, 5..8 are the same states standing still. Closing the dialog
-  // without the entry lets a stopped boss move again.
-  if (CurrentLevel == 10 && cheat[kStopBoss]) {
-    if (BossState >= 1 && BossState <= 4) BossState += 4;
-  } else {
-    if (BossState >= 5 && BossState <= 8) BossState -= 4;
-  }
-
-  // Level 10 is the last level: there is no level 11 to skip to, so the skip is refused
-  // there and the fight goes on.
-  if (cheat[kSkipLevel] && CurrentLevel < 10) {
-    ++CurrentLevel;
-    BuildLevel(CurrentLevel);
-  }
-
-  // After the skip, so the new level starts with everything; the shown count stays as it
-  // was until the next change of item or shot.
-  if (cheat[kAllAmmo]) {
-    AmmoFlamethrower = AmmoPistol = AmmoUzi = AmmoRifle = AmmoRockets = kCheatAmount;
-    MedipackCount = kCheatAmount;
-  }
-}
-
-void TFormBrixa::DressBossAfterOptions() {
-  if (CurrentLevel != 10) return;
-  const savefile::TPlayerSlot* slot = CurrentSlot();
-  if (!slot) return;
-
-  ui::Sprite& boss = Spr("AlienAkteX1");
-  ui::Sprite& drumov = Spr("ImageDrumov");
-  ui::Sprite& floppyLeft = Spr("ImageFloppyLinks");
-  ui::Sprite& floppyRight = Spr("ImageFloppyRechts");
-  const int s = BossState;
-  const bool movesRight = s == 1 || s == 4;
-  const bool movesLeft = s == 2 || s == 3;
-  // The saucer faces the way it flies; a standing boss (5..8) keeps its picture.
-  auto takeSaucer = [&] {
-    if (movesRight) boss.SetPicture(Spr("ImageUfoRechts").GetPicture());
-    if (movesLeft) boss.SetPicture(Spr("ImageUfoLinks").GetPicture());
-  };
-
-  switch (slot->BossChoice) {
-    case 1:  // the saucer, throwing floppy disks
-      takeSaucer();
-      if (movesRight) floppyRight.Visible = true;
-      if (movesLeft) floppyLeft.Visible = true;
-      boss.Visible = true;
-      boss.SetAutoSize(true);
-      boss.Stretch = false;
-      break;
-    case 2:  // the person riding the saucer
-      takeSaucer();
-      boss.Visible = true;
-      drumov.Visible = true;
-      boss.SetAutoSize(true);
-      boss.Stretch = false;
-      break;
-    case 3: {  // the player's own picture, stretched to the saucer's size
-      drumov.Visible = false;
-      floppyLeft.Visible = false;
-      floppyRight.Visible = false;
-      const std::optional<ui::Picture> own = platform().LoadPicture(BossPicturePath);
-      // The file was checked when it was chosen; if it has gone since, the boss keeps the
-      // look it has and the fight goes on (the dialog sequence restarts the timer).
-      if (!own) break;
-      boss.SetAutoSize(false);
-      boss.SetPicture(*own);
-      boss.Width = 412;
-      boss.Height = 211;
-      boss.Stretch = true;
-      boss.Transparent = slot->BossTransparent != 0;
-      break;
-    }
-    default:
-      drumov.Visible = false;
-      floppyLeft.Visible = false;
-      floppyRight.Visible = false;
-      break;
-  }
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// Enemies and level features that the main tick calls at their places. They do nothing yet.
+// The animated surfaces that the main tick calls at their place. They do nothing yet.
 
 #include "game/brixa_form.h"
 
@@ -6,8 +6,5 @@ namespace game {
 
 void TFormBrixa::AnimateWaterSurfaces() {}
 void TFormBrixa::AnimateFireSurfaces() {}
-void TFormBrixa::PatrolAliens() {}
-void TFormBrixa::AlienFire() {}
-void TFormBrixa::LevelEvents() {}
 
 }  // namespace game

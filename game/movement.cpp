@@ -2,6 +2,7 @@
 // arm / weapon overlay along with her body.
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "game/brixa_form.h"
@@ -66,9 +67,8 @@ int TFormBrixa::FreeStep(int dx, int dy, bool withDeadlyTiles) {
   }
   // The largest free step; touching counts as overlap, so a blocked move ends one pixel
   // before the obstacle.
-  for (int s = kStep; s >= 1; --s)
-    if ((blocked & (std::uint32_t{1} << s)) == 0) return s;
-  return 0;
+  const std::uint32_t free = ~blocked & (((std::uint32_t{2} << kStep) - 1) & ~std::uint32_t{1});
+  return free == 0 ? 0 : std::bit_width(free) - 1;
 }
 
 void TFormBrixa::WalkRight() {

@@ -24,6 +24,7 @@ void TFormBrixa::BindPools() {
   Rockets[1] = &Spr("RaketeLinks");
   Rockets[2] = &Spr("RaketeRechts");
   Rockets[3] = &Spr("RaketeOben");
+  BindEnemySprites();
 }
 
 // The sprites the tick reaches most often are bound once, when the window's components

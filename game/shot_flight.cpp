@@ -66,7 +66,7 @@ void TFormBrixa::MoveShots() {
 
 void TFormBrixa::ResolveShotHits() {
   // Only bullets in flight can leave the screen or hit; hiding a free one changes nothing.
-  std::array<TShot*, 20> flying{};
+  std::array<TShot*, 20> flying;  // the first count are set
   std::size_t count = 0;
   for (int i = 1; i <= 20; ++i)
     if (Shots[static_cast<std::size_t>(i)].Image->Visible) flying[count++] = &Shots[static_cast<std::size_t>(i)];

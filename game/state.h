@@ -62,6 +62,7 @@ struct GameState {
   int GalleryTimeLeft = 0;
   byte BossState = 0;
   std::string BossPicturePath;
+  int BeamTicks = 0;  // ticks the beam still shows after a beam-down
 
   // The game window's private fields.
   // MovementFlags, in their fixed order (some deaths clear only the first six).

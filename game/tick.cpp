@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dialogs/credits_form.h"
 #include "game/brixa_form.h"
 #include "savefile/save_file.h"
 
@@ -150,7 +151,10 @@ void TFormBrixa::CompleteLevel() {
     Message(kApplicationTitle, "Super, Sie haben das letzte Level bestanden!", ui::Buttons::Ok);
     ComposePlayerSprite();
     Timer.SetInterval(0);
-    // CREDITS: the credits window (TFormCredits) opens here, modally, once it exists.
+    {
+      dialogs::TFormCredits credits(platform(), SaveData);
+      platform().ShowModal(credits);
+    }
     // Closing ends the program after this tick; the rest of the completion still runs, so
     // finishing the game stores level 10 as reached.
     Close();

@@ -7,23 +7,24 @@
 #include <filesystem>
 #include <string>
 
+#include "dialogs/dialog_context.h"
 #include "savefile/save_data.h"
 #include "ui/form.h"
 
 namespace menu {
 
-// What the menu works on: the save record, and where the choice goes. Its creator (the game's
-// start and its defeat) hands in its own variables.
+// What the menu works on: the save record and file and the current profile (shared with the
+// options and help opened from here), and where an accepted choice goes. Its creator (the
+// game's start and its defeat) hands in its own variables.
 struct MenuTargets {
-  savefile::TSaveData& SaveData;
-  std::uint8_t& CurrentPlayer;  // slot 1..10 of the chosen profile, 0 = none
-  std::uint8_t& CurrentLevel;   // written only when a choice is accepted
-  int& MedipackCount;           // cleared when a choice is accepted
+  dialogs::DialogContext Dialogs;
+  std::uint8_t& CurrentLevel;  // written only when a choice is accepted
+  int& MedipackCount;          // cleared when a choice is accepted
 };
 
 class TFormBrixaMenu : public ui::Form {
  public:
-  TFormBrixaMenu(ui::Platform& platform, MenuTargets targets, std::filesystem::path savePath);
+  TFormBrixaMenu(ui::Platform& platform, MenuTargets targets);
 
   // Handlers.
   void FormActivate();
@@ -51,10 +52,10 @@ class TFormBrixaMenu : public ui::Form {
  private:
   int FindProfile(const std::string& name) const;  // slot 1..10, 0 when none
   void FillNames();
+  void ShowOptions();
   void Info(const std::string& text);
 
   MenuTargets state_;
-  std::filesystem::path savePath_;
 };
 
 // Removes every character that is not a digit 0..9, keeping the order of the rest.

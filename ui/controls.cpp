@@ -66,6 +66,19 @@ void TypeText(Edit& edit, const std::string& text) {
   if (edit.OnChange) edit.OnChange();
 }
 
+bool Select(ComboBox& box, const std::string& text) {
+  for (const std::string& item : box.Items)
+    if (item == text) {
+      TypeText(box, text);
+      return true;
+    }
+  return false;
+}
+
+void CloseBox(Form& form) {
+  if (form.ModalResult == mrNone) form.ModalResult = mrCancel;
+}
+
 void Click(Button& button) {
   if (!button.Enabled || !button.Visible) return;
   if (button.OnClick) button.OnClick();

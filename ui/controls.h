@@ -49,6 +49,8 @@ class Control {
   Color Colour = kButtonFace;
   Control* Parent = nullptr;  // a group box the control sits in (its position is relative)
   Form* Owner = nullptr;      // set when the form adopts the control
+  std::function<void()> OnExit;       // the focus left the control
+  std::function<void()> OnMouseDown;  // a mouse button pressed on the control
 };
 
 // A picture control: heroine, blocks, items, HUD pictures, ...
@@ -64,7 +66,6 @@ class Sprite : public Control {
 
   bool Transparent = false;  // the colour of the bottom-left pixel is see-through
   bool Stretch = false;      // scale to Width x Height instead of clipping
-  std::function<void()> OnMouseDown;
 
  private:
   Picture picture_;
@@ -79,6 +80,7 @@ class Label : public Control {
   void UpdateSize();
   bool AutoSize = true;
   bool TransparentBackground = true;
+  std::string Typeface;  // a font family of its own; empty: the desktop's font
 };
 
 // The size a text takes in a font. A fixed per-character model, so that layouts that
@@ -97,6 +99,7 @@ class Button : public Control {
   bool Default = false;  // pressed by Enter
   bool Cancel = false;   // pressed by Esc
   int ModalResult = 0;   // closes the form with this result when clicked
+  std::string Glyph;     // a symbol instead of text: "folder" for an open folder
   std::function<void()> OnClick;
 };
 
@@ -153,5 +156,9 @@ void TypeText(Edit& edit, const std::string& text);
 void Click(Button& button);
 void Click(CheckBox& box);
 void Click(RadioButton& button);
+// The entry `text` picked from the list; false (and nothing changed) when there is none.
+bool Select(ComboBox& box, const std::string& text);
+// The window's close box: the form closes with mrCancel unless it has a result already.
+void CloseBox(Form& form);
 
 }  // namespace ui

@@ -88,11 +88,17 @@ class Form {
   bool Closed() const { return closed_; }
   std::function<void()> OnClosed;  // backend / driver notification, after OnClose
 
-  // Events.
+  // Events. OnClose runs when the main window closes and whenever a modal form closes, by a
+  // button's modal result or by its close box.
   std::function<void()> OnActivate;
   std::function<void()> OnClose;
   std::function<void(int key)> OnKeyDown;
   std::function<void(int key)> OnKeyUp;
+  // A form with key handlers gets every key. Unset, the controls get none, so that no key
+  // clicks a button or moves the focus; set, the controls get the keys too except while it
+  // answers true (a key configuration waiting for the key to bind).
+  std::function<bool()> KeysCaptured;
+  std::function<void()> OnMouseDown;  // a click on the window's background
 
   // Runs the activation handler (the platform calls it when the form becomes active).
   void Activate() {

@@ -13,11 +13,20 @@ int Platform::ShowModal(Form& form) {
   modalStack_.push_back(&form);
   form.Activate();
   int r = DoShowModal(form);
-  modalStack_.pop_back();
   if (r == mrNone) r = mrCancel;
   form.ModalResult = r;
+  // Still the top window while its close handler runs: a box it shows sits over it.
+  if (form.OnClose) form.OnClose();
+  modalStack_.pop_back();
   ReactivateTop();
   return r;
+}
+
+Picture Platform::StretchPicture(const Picture& picture, int width, int height) {
+  Picture p = picture;
+  p.Width = width;
+  p.Height = height;
+  return p;
 }
 
 void Platform::ReactivateTop() {

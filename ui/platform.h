@@ -42,6 +42,11 @@ class Platform {
   // picture, or implausibly large.
   virtual std::optional<Picture> LoadPicture(const std::string& path) = 0;
 
+  // The picture scaled to width x height, made once so that drawing it never scales. The
+  // see-through colour is still the bottom-left pixel's colour of the original. Headless
+  // pictures have only a size, so this default only changes the size.
+  virtual Picture StretchPicture(const Picture& picture, int width, int height);
+
   // A file-open dialog with a filter like "Bilder|*.bmp"; nothing when cancelled.
   virtual std::optional<std::string> FileOpen(const std::string& filter) = 0;
 

@@ -16,6 +16,7 @@ QImage PaintPicture(std::string_view name);
 
 // The key colour painters use behind transparent pictures.
 inline constexpr QRgb kKeyColour = 0xFFFF00FF;  // magenta: never part of the artwork
+inline constexpr QRgb kSaucerKeyColour = 0xFF000080;  // the saucers': the sky's navy
 
 // The two halves of the work; each returns false for a name it does not paint.
 bool PaintHeroinePicture(std::string_view name, QImage& image);  // heroine, arms, weapons, items

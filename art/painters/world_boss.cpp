@@ -4,6 +4,10 @@
 // The saucer is drawn over the rider and the floppy disks, which the game places inside the
 // glass bubble at the front (about 290..326 x 25..73 on the right-heading saucer). So the
 // bubble is left see-through: only its rim and a few glints are painted.
+//
+// The saucer's see-through colour is the sky's navy, not the usual magenta: the game draws
+// the boss opaque for a profile that wants its own picture opaque, and then the saucer
+// still stands in the sky instead of in a magenta box.
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -268,6 +272,11 @@ bool PaintBossPicture(std::string_view name, QImage& image) {
   if (name == "ImageUfoRechts" || name == "ImageUfoLinks") {
     PaintFacing(image, QSizeF(412, 211), name.ends_with("Rechts") ? Facing::Right : Facing::Left,
                 DrawSaucer);
+    for (int y = 0; y < image.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < image.width(); ++x)
+        if (line[x] == kKeyColour) line[x] = kSaucerKeyColour;
+    }
     return true;
   }
   if (name == "ImageDrumov") {

@@ -54,6 +54,9 @@ TEST(EndBoss, DressFollowsTheProfilesChoice) {
     EXPECT_EQ(boss.GetPicture().Source, c.Picture);
     EXPECT_EQ(boss.Width, c.Width);
     EXPECT_EQ(boss.Height, c.Height);
+    // The own picture is stretched once, when it is loaded: it already has the boss's size.
+    EXPECT_EQ(boss.GetPicture().Width, c.Width);
+    EXPECT_EQ(boss.GetPicture().Height, c.Height);
     EXPECT_EQ(boss.AutoSize(), c.AutoSize);
     EXPECT_EQ(boss.Stretch, c.Stretch);
     if (c.Choice == 3) {

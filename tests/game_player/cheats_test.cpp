@@ -110,7 +110,9 @@ TEST_F(CheatTest, AllAmmunitionComesAfterTheSkippedLevelIsBuilt) {
 }
 
 TEST_F(CheatTest, TheCheatKeyAppliesTheResultsWithTheTimerStoppedAndRestarted) {
-  form.CheatResults[kKey] = true;
+  platform.Visits["TFormCheatU"].push_back([](ui::Form& dialog) {
+    ui::TypeText(*dynamic_cast<ui::Edit*>(dialog.Find("CheatFeld")), "Wyx");
+  });
   Keys("C");
   EXPECT_TRUE(form.HasKey);
   EXPECT_EQ(timerIntervals, (std::vector<int>{0, 100}));
@@ -195,6 +197,9 @@ TEST_F(BossDressTest, TheOwnPictureIsStretchedToTheSaucersSize) {
   EXPECT_FALSE(Boss().AutoSize());
   EXPECT_EQ(Boss().Width, 412);
   EXPECT_EQ(Boss().Height, 211);
+  // Stretched once when it was loaded, the same way as at the level build.
+  EXPECT_EQ(Boss().GetPicture().Width, 412);
+  EXPECT_EQ(Boss().GetPicture().Height, 211);
   EXPECT_TRUE(Boss().Stretch);
   EXPECT_TRUE(Boss().Transparent);
   EXPECT_EQ(Companions(), "");

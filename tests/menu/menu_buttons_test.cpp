@@ -130,10 +130,10 @@ TEST(ButtonOptions, ProfileGetsThePersonAsBossWithoutQuestion) {
     else
       s.state.CurrentPlayer = 2;
     ui::Click(*s.Menu().ButtonOptions);
-    EXPECT_TRUE(s.messages.empty());
+    EXPECT_EQ(s.messages, Lines{"DIALOG TFormOptions"});
     EXPECT_EQ(s.state.SaveData.Slot(2).BossChoice, 2);
     EXPECT_EQ(s.state.SaveData.Slot(1).BossChoice, 0);
-    EXPECT_FALSE(s.Saved());  // the options dialog stores its settings when it closes
+    EXPECT_TRUE(s.Saved());  // the options dialog stores its settings when it closes
   }
 }
 
@@ -159,7 +159,10 @@ TEST(ButtonOptions, WithoutProfileAsksWhetherToChooseOne) {
     ui::TypeText(*s.Menu().ComboBoxName, c.typed);
     s.platform.Answers = {c.answer};
     ui::Click(*s.Menu().ButtonOptions);
-    EXPECT_EQ(s.messages, Lines{question + c.answerName});
+    // No: the options open without a profile, which changes nothing of the profiles.
+    Lines expected{question + c.answerName};
+    if (c.answer == ui::mrNo) expected.push_back("DIALOG TFormOptions");
+    EXPECT_EQ(s.messages, expected);
     EXPECT_TRUE(s.state.SaveData == before);
     EXPECT_EQ(s.state.CurrentPlayer, 0);
   }

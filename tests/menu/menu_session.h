@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -32,6 +33,9 @@ struct MenuVariables {
   savefile::TSaveData SaveData;
   std::uint8_t CurrentPlayer = 0;
   int MedipackCount = 0;
+  std::string BossPicturePath;
+  std::array<bool, 7> CheatResults{};
+  std::uint8_t BossState = 0;
 };
 
 class MenuSession {
@@ -68,7 +72,10 @@ class MenuSession {
   // The menu, created on first use, so that a test may set the save path and profiles first.
   TFormBrixaMenu& Menu() {
     if (!menu_) menu_ = std::make_unique<TFormBrixaMenu>(
-        platform, MenuTargets{state.SaveData, state.CurrentPlayer, level, state.MedipackCount}, savePath);
+        platform, MenuTargets{{state.SaveData, state.CurrentPlayer, state.BossPicturePath, state.CheatResults, level,
+                               state.BossState, savePath},
+                              level,
+                              state.MedipackCount});
     return *menu_;
   }
 

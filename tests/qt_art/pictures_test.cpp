@@ -88,8 +88,11 @@ void PicturesTest::everyPicture() {
   QVERIFY2(keyPixels < width * height, "the picture is nothing but key colour");
   if (n != "ImageBeam")  // a one-row beam slice may be simple
     QVERIFY2(Colours(image).size() >= 3, "the picture is (nearly) one flat colour");
+  // The saucers are keyed by the sky's colour, so that an opaque boss still looks right.
+  const bool saucer = n == "ImageUfoRechts" || n == "ImageUfoLinks";
+  const QRgb key = saucer ? Rgb(art::kSaucerKeyColour) : kKey;
   if (!IsOpaque(n)) {
-    QVERIFY2(Rgb(image.pixel(0, height - 1)) == kKey,
+    QVERIFY2(Rgb(image.pixel(0, height - 1)) == key,
              "a see-through picture must keep the key colour in its bottom-left pixel");
   }
 }

@@ -139,6 +139,17 @@ const std::vector<Scene>& Scenes() {
          s.Transparent = true;
        },
        {{10, 10, kGreen}, {39, 39, kGreen}, {60, 60, kRed}}},
+      // The player's own boss picture is stretched once when it is loaded; its see-through
+      // colour is still the original's bottom-left one.
+      {"stretched beforehand: drawn as it is, keyed by the original's colour",
+       [](ui::Form& f) {
+         AddSprite(f, "Under", {0, 0, 80, 80}, Solid(80, 80, kRed));
+         auto& s = AddSprite(f, "Over", {0, 0, 80, 80}, QImage());
+         s.SetPicture(ui::qt::MakeStretchedPicture(Figure(20, 20, kMagenta, kGreen), 80, 80, "file"));
+         s.Stretch = true;
+         s.Transparent = true;
+       },
+       {{10, 10, kGreen}, {34, 34, kGreen}, {60, 60, kRed}, {10, 70, kRed}}},
   };
   return scenes;
 }

@@ -51,22 +51,23 @@ class ScriptedQtPlatform : public ui::qt::QtPlatform {
   }
 };
 
-// The game as the program runs it, with the profile Kim (level 1 reached, normal, the alien
-// as end boss, default keys, fastest speed) in a save file of its own.
+// The game as the program runs it, with the profile Kim (level 1 reached unless told
+// otherwise, normal, the alien as end boss, default keys, fastest speed) in a save file of
+// its own.
 struct Game {
   QTemporaryDir Dir;
   ScriptedQtPlatform Platform;
   std::unique_ptr<game::TFormBrixa> Form;
   std::unique_ptr<ui::qt::GameWindow> Window;
 
-  bool Start(int level) {
+  bool Start(int level, int maxLevel = 1) {
     if (!Dir.isValid()) return false;
     const std::filesystem::path save = QDir(Dir.path()).filePath("Brixa.dat").toStdString();
     savefile::TSaveData data = savefile::DefaultSaveData();
     data.Version = 100;
     savefile::TPlayerSlot& kim = data.Slot(1);
     kim.Name = "Kim";
-    kim.MaxLevel = 1;
+    kim.MaxLevel = maxLevel;
     kim.Difficulty = 2;
     kim.BossChoice = 1;
     data.KeyBindings = savefile::DefaultKeyBindings;

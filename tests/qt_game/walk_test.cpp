@@ -9,6 +9,13 @@
 // BRIXA_SCREENSHOT_DIR set it also writes the nine cells as one picture, poses.png, there:
 //
 //   BRIXA_SCREENSHOT_DIR=docs QT_QPA_PLATFORM=offscreen build/tests/qt_game/qt_walk_tests posesWithThreeWeapons
+//
+// fiveWeaponsFiring: each of the five weapons fired standing, ducking and looking up, with
+// its bullet, rocket or flame painted where the model has it; weapons.png with the same
+// variable.
+// enemiesOfLevel1: level 1's lower floor with its patrolling, shooting enemies.
+// bossOfLevel10: the saucer with its floppy disks, its beam and a beamed-down alien.
+// Both write level-1-enemies.png and level-10-boss.png the same way.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -278,6 +285,87 @@ class WalkTest : public QObject {
     qInfo("wrote %s", qPrintable(path));
   }
 
+  // On level 6's open upper floor, with every weapon loaded: the shoot key fires the pistol,
+  // the rifle and the rocket launcher at once and shows the flame; the uzi fires with the
+  // next tick. Each shot is painted where the model has it.
+  void fiveWeaponsFiring() {
+    Game g;
+    QVERIFY(g.Start(6, 6));
+    game::TFormBrixa& f = *g.Form;
+    f.AmmoPistol = f.AmmoUzi = f.AmmoRifle = f.AmmoFlamethrower = f.AmmoRockets = 50;
+    f.Spr("Pistole1").Visible = false;  // the level's pistol lies in the rockets' way
+    QVERIFY(g.Tick());  // down onto the floor
+    // The first release of the shoot key arms the single shots.
+    g.Press(Qt::Key_Control);
+    g.Release(Qt::Key_Control);
+    const QRect cell(0, 0, 470, g.Brixa().Top + g.Brixa().Height + 12);
+
+    struct Weapon {
+      const char* Name;
+      game::byte Item;
+    };
+    const Weapon weapons[] = {{"pistol", game::kPistol}, {"uzi", game::kUzi}, {"rifle", game::kRifle},
+                              {"flamethrower", game::kFlamethrower}, {"rocket launcher", game::kRocketLauncher}};
+    // What flies: the first bullet in flight, the rocket or the flame.
+    auto shot = [&]() -> const ui::Sprite* {
+      if (f.Flammen->Visible) return f.Flammen;
+      for (int k = 1; k <= 3; ++k)
+        if (f.Rockets[k]->Visible) return f.Rockets[k];
+      for (int i = 1; i <= 20; ++i)
+        if (f.Shots[i].Image->Visible) return f.Shots[i].Image;
+      return nullptr;
+    };
+    // Lets everything in flight leave before the next shot.
+    auto clear = [&] {
+      for (int i = 0; i < 40 && shot(); ++i) QVERIFY(g.Tick());
+      QVERIFY(!shot());
+    };
+    QList<QList<QImage>> cells;
+    for (const Weapon& w : weapons) {
+      g.Press(Qt::Key_Shift);
+      g.Release(Qt::Key_Shift);
+      QCOMPARE(int(f.SelectedItem), int(w.Item));
+      QList<QImage> row;
+      for (Qt::Key pose : {Qt::Key_unknown, Qt::Key_Down, Qt::Key_Up}) {
+        if (pose != Qt::Key_unknown) g.Press(pose);
+        QVERIFY(g.Tick());
+        if (w.Item == game::kRifle) {  // the rifle fires on every second press only
+          g.Press(Qt::Key_Control);
+          g.Release(Qt::Key_Control);
+        }
+        g.Press(Qt::Key_Control);
+        if (w.Item == game::kUzi) QVERIFY(g.Tick());
+        const ui::Sprite* flying = shot();
+        QVERIFY2(flying, w.Name);
+        const QImage frame = g.Frame();
+        // Only the HUD at the window's top stays in front of the raised flame; the rockets
+        // are drawn early, behind her and her launcher.
+        QRect covered(0, 0, f.BrixaEnergiebalken->Left + f.BrixaEnergiebalken->Width,
+                      f.BrixaEnergiebalken->Top + f.BrixaEnergiebalken->Height);
+        if (w.Item == game::kRocketLauncher) {
+          covered = RectOf(g.Brixa());
+          for (const QString& overlay : g.VisibleOverlays()) covered |= RectOf(f.Spr(overlay.toStdString()));
+        }
+        QVERIFY2(PaintedShare(frame, *flying, covered) == 1.0, w.Name);
+        row << frame.copy(cell);
+        g.Release(Qt::Key_Control);
+        if (pose != Qt::Key_unknown) g.Release(pose);
+        clear();
+        if (QTest::currentTestFailed()) return;
+      }
+      cells << row;
+    }
+    QCOMPARE(g.Platform.Boxes, QStringList());
+
+    const QString dir = qEnvironmentVariable("BRIXA_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    const QString path = QDir(dir).filePath("weapons.png");
+    QVERIFY2(ComposeGrid(cells, {"standing", "ducking", "looking up"},
+                         {"pistol", "uzi", "rifle", "flamethrower", "rocket launcher"}).save(path),
+             qPrintable(path));
+    qInfo("wrote %s", qPrintable(path));
+  }
+
   // After each tick and key the window repaints only what changed: the frame it then shows,
   // the last one with the changed area painted over it, is the frame a full repaint gives.
   // Standing still paints nothing; a step repaints her old and new place, not the window.
@@ -347,7 +435,84 @@ class WalkTest : public QObject {
     QVERIFY(partial > 10);
   }
 
+  // Level 1 with the heroine put down on the lower floor at x 700, where the enemy of slot 4
+  // patrols and shoots at her. (Its shots fly only in the part of the window that the
+  // shooting area, shifted by the scroll position, still covers.)
+  void enemiesOfLevel1() {
+    Game g;
+    QVERIFY(g.Start(1));
+    game::TFormBrixa& f = *g.Form;
+    g.Brixa().Left = 700 - f.HorzScrollBar().Position;
+    g.Brixa().Top = 700 - f.VertScrollBar().Position;
+    const QRect window(0, 0, g.Window->width(), g.Window->height());
+    // Until the enemy has walked well into the view and its shot is in the air.
+    bool shotSeen = false;
+    for (int i = 0; i < 60 && !shotSeen; ++i) {
+      QVERIFY(g.Tick());
+      shotSeen = f.AlienShots[4]->Visible && window.contains(RectOf(*f.AlienShots[4])) &&
+                 f.Aliens[4]->Left + f.Aliens[4]->Width < window.width();
+    }
+    QVERIFY(shotSeen);
+    QCOMPARE(g.Platform.Boxes, QStringList());
+    const QImage frame = g.Frame();
+    // The shot and the enemies in the view are painted where the model has them; blocks
+    // and the floor may cover an enemy's feet.
+    QVERIFY(PaintedShare(frame, *f.AlienShots[4]) > 0.9);
+    int enemiesInView = 0;
+    for (int k = 1; k <= 4; ++k) {
+      const ui::Sprite& alien = *f.Aliens[k];
+      if (!alien.Visible || !window.intersects(RectOf(alien))) continue;
+      ++enemiesInView;
+      QVERIFY2(PaintedShare(frame, alien) > 0.6, qPrintable(QString("enemy %1").arg(k)));
+    }
+    QVERIFY(enemiesInView >= 1);
+    SaveScreenshot(frame, "level-1-enemies.png");
+  }
+
+  // Level 10 until the saucer, carrying its floppy disks, beams down an alien; she is given
+  // energy enough to stand the saucer's bottom pass over her.
+  void bossOfLevel10() {
+    Game g;
+    QVERIFY(g.Start(10, 10));
+    game::TFormBrixa& f = *g.Form;
+    const ui::Sprite& beam = f.Spr("ImageBeam");
+    f.Energy = 100000;
+    // The boss follows the profile's see-through flag; drawn see-through, the floppy disks
+    // show inside the saucer's glass bubble (an opaque saucer covers them).
+    f.SaveData.Slot(1).BossTransparent = 1;
+    bool beamedDown = false;
+    for (int i = 0; i < 1000 && !beamedDown; ++i) {
+      QVERIFY(g.Tick());
+      const bool floppies = f.Spr("ImageFloppyRechts").Visible || f.Spr("ImageFloppyLinks").Visible;
+      // A beam that shows above the alien's head, away from the left edge.
+      beamedDown = f.Aliens[2]->Visible && beam.Visible && f.Aliens[1]->Left > 150 && floppies &&
+                   beam.Top + 20 < f.Aliens[2]->Top;
+      if (f.Aliens[2]->Visible && !beamedDown) f.Aliens[2]->Visible = false;  // wait for one in view
+    }
+    QVERIFY(beamedDown);
+    QCOMPARE(g.Platform.Boxes, QStringList());
+    const QImage frame = g.Frame();
+    // The saucer is drawn in front of everything, the beam behind the alien at its foot.
+    QCOMPARE(PaintedShare(frame, *f.Aliens[1]), 1.0);
+    const ui::Sprite& floppies =
+        f.Spr(f.Spr("ImageFloppyRechts").Visible ? "ImageFloppyRechts" : "ImageFloppyLinks");
+    QVERIFY(PaintedShare(frame, floppies) > 0.3);  // seen through the bubble's glass
+    QVERIFY(PaintedShare(frame, *f.Aliens[2]) > 0.9);
+    // The beam is one stretched row of pixels: below the saucer it shows, not the sky.
+    const QPoint middle(beam.Left + beam.Width / 2, beam.Top + 10);
+    QVERIFY(frame.pixel(middle) != QColor(0, 0, 128).rgb());
+    SaveScreenshot(frame, "level-10-boss.png");
+  }
+
  private:
+  static void SaveScreenshot(const QImage& frame, const char* name) {
+    const QString dir = qEnvironmentVariable("BRIXA_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    const QString path = QDir(dir).filePath(QString::fromLatin1(name));
+    QVERIFY2(frame.save(path), qPrintable(path));
+    qInfo("wrote %s", qPrintable(path));
+  }
+
   // The cells in a grid, each column headed by its pose and each row by its weapon.
   static QImage ComposeGrid(const QList<QList<QImage>>& cells, const QStringList& columns,
                             const QStringList& rows) {

@@ -81,6 +81,7 @@ class PicturesTest : public QObject {
   void keyedPixmapMakesTheBottomLeftColourSeeThrough();
   void pixmapsAreMadeOncePerPicture();
   void lazyPicturesArePaintedOnFirstUseOnly();
+  void aStretchedPictureIsScaledOnceAndKeyedByTheOriginal();
   void templatePictures();
   void loadPicture_data();
   void loadPicture();
@@ -161,6 +162,40 @@ void PicturesTest::lazyPicturesArePaintedOnFirstUseOnly() {
   QVERIFY(ui::qt::PixmapFor(picture, true) != nullptr);
   QCOMPARE(painted, 1);  // every copy shares the one painting
   QCOMPARE(ui::qt::PixmapFor(ui::qt::MakeLazyPicture(0, 3, "Leer", [] { return QImage(); }), false), nullptr);
+}
+
+void PicturesTest::aStretchedPictureIsScaledOnceAndKeyedByTheOriginal() {
+  // The player's boss picture: a magenta left column (the key) and green elsewhere.
+  QImage image(4, 2, QImage::Format_RGB32);
+  image.fill(qRgb(0, 160, 0));
+  image.setPixel(0, 0, kMagenta);
+  image.setPixel(0, 1, kMagenta);
+  ui::qt::QtPlatform platform;
+  const ui::Picture stretched = platform.StretchPicture(ui::qt::MakePicture(image, "file"), 412, 211);
+  QCOMPARE(stretched.Width, 412);
+  QCOMPARE(stretched.Height, 211);
+  QCOMPARE(stretched.Source, std::string("file"));
+
+  // Both ways of drawing it are already at the new size: painting never scales it again.
+  const QPixmap* opaque = ui::qt::PixmapFor(stretched, false);
+  const QPixmap* keyed = ui::qt::PixmapFor(stretched, true);
+  QVERIFY(opaque && keyed);
+  QCOMPARE(opaque->size(), QSize(412, 211));
+  QCOMPARE(keyed->size(), QSize(412, 211));
+  QCOMPARE(ui::qt::PixmapFor(stretched, true), keyed);
+
+  const QImage o = opaque->toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage k = keyed->toImage().convertToFormat(QImage::Format_ARGB32);
+  QCOMPARE(o.pixel(20, 100), kMagenta);
+  QCOMPARE(qAlpha(k.pixel(20, 100)), 0);
+  QCOMPARE(qAlpha(k.pixel(0, 210)), 0);
+  QCOMPARE(k.pixel(300, 100), qRgb(0, 160, 0));
+
+  // A picture without pixels only takes the size.
+  const ui::Picture bare = platform.StretchPicture(ui::Picture{64, 32, "file", nullptr}, 412, 211);
+  QCOMPARE(bare.Width, 412);
+  QCOMPARE(bare.Height, 211);
+  QCOMPARE(bare.Pixels, nullptr);
 }
 
 void PicturesTest::templatePictures() {

@@ -59,6 +59,11 @@ std::optional<std::string> HeadlessPlatform::FileOpen(const std::string&) {
 
 int HeadlessPlatform::Random(int n) {
   if (n <= 0) return 0;
+  if (!Rolls.empty()) {
+    const int r = Rolls.front();
+    Rolls.pop_front();
+    return ((r % n) + n) % n;
+  }
   return static_cast<int>(rng_() % static_cast<std::uint32_t>(n));
 }
 
@@ -85,7 +90,8 @@ int HeadlessPlatform::DoShowModal(Form& form) {
     if (queue.empty()) return mrCancel;
     Visit visit = std::move(queue.front());
     queue.pop_front();
-    visit(form);
+    visit.Act(form);
+    if (visit.CloseWhenDone) CloseBox(form);
   }
   return form.ModalResult;
 }

@@ -10,6 +10,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <type_traits>
 
 #include "ui/platform.h"
 
@@ -27,8 +28,16 @@ class HeadlessPlatform : public Platform {
   // Yes. Boxes with only an OK button take nothing from the queue.
   std::deque<int> Answers;
   // Scripted visits of a modal form, by class name. A visit acts on the form (types, clicks);
-  // the form closes when a visit sets its modal result; with no visit left it is cancelled.
-  using Visit = std::function<void(Form&)>;
+  // the form closes when a visit sets its modal result; with no visit left it is closed by
+  // its close box. A visit that closes when done leaves no window open behind it: if the
+  // form is still open afterwards, its close box closes it.
+  struct Visit {
+    template <class F>
+      requires std::is_invocable_v<F&, Form&>
+    Visit(F act, bool closeWhenDone = false) : Act(std::move(act)), CloseWhenDone(closeWhenDone) {}
+    std::function<void(Form&)> Act;
+    bool CloseWhenDone = false;
+  };
   std::map<std::string, std::deque<Visit>> Visits;
   // Files chosen in the coming file-open dialogs; none queued: the dialog is cancelled.
   std::deque<std::string> Picks;
@@ -42,6 +51,9 @@ class HeadlessPlatform : public Platform {
   std::optional<std::string> FileOpen(const std::string& filter) override;
   void Randomize() override {}  // stays with the seed, so runs repeat exactly
   int Random(int n) override;
+  // Numbers the coming Random calls return (each reduced to 0..n-1) before the seeded
+  // generator takes over again; for tests that need one particular draw.
+  std::deque<int> Rolls;
 
  protected:
   int DoMessageBox(const std::string& caption, const std::string& text, Buttons buttons) override;

@@ -86,6 +86,16 @@ void FormView::Finish(int result) {
   done(result);
 }
 
+bool FormView::WidgetsGetKeys() const {
+  return form_.KeysCaptured && !form_.KeysCaptured();
+}
+
+void FormView::mousePressEvent(QMouseEvent* e) {
+  // A click on the window's own background, not on a control.
+  if (form_.OnMouseDown) Deliver([this] { form_.OnMouseDown(); });
+  QDialog::mousePressEvent(e);
+}
+
 Button* FormView::CancelButton() const {
   for (const auto& control : form_.Controls())
     if (control->Kind == ControlKind::Button) {
@@ -124,21 +134,27 @@ bool FormView::eventFilter(QObject* watched, QEvent* e) {
   switch (e->type()) {
     case QEvent::ShortcutOverride:
       // Claiming the key keeps mnemonics (Alt+letter) from clicking buttons.
-      e->accept();
-      return true;
+      if (!WidgetsGetKeys()) {
+        e->accept();
+        return true;
+      }
+      return QDialog::eventFilter(watched, e);
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
       const auto* key = static_cast<QKeyEvent*>(e);
       const bool press = e->type() == QEvent::KeyPress;
+      // Asked before the form hears the key: the key that ends a capture is still captured.
+      const bool widgetsToo = WidgetsGetKeys();
       // A held key repeats its press only; its release comes once, at the end.
-      if (!press && key->isAutoRepeat()) return true;
+      if (!press && key->isAutoRepeat()) return !widgetsToo;
       const int vk = VirtualKey(*key);
-      if (vk == 0) return true;  // no virtual-key code: nothing to tell the form
-      Deliver([this, press, vk] {
-        if (press && form_.OnKeyDown) form_.OnKeyDown(vk);
-        if (!press && form_.OnKeyUp) form_.OnKeyUp(vk);
-      });
-      return true;
+      if (vk != 0)  // a key without a virtual-key code is nothing to tell the form
+        Deliver([this, press, vk] {
+          if (press && form_.OnKeyDown) form_.OnKeyDown(vk);
+          if (!press && form_.OnKeyUp) form_.OnKeyUp(vk);
+        });
+      // The form may have closed meanwhile: then nothing else may act on the key.
+      return !widgetsToo || finished_;
     }
     default:
       return QDialog::eventFilter(watched, e);

@@ -6,7 +6,9 @@
 //
 // Keys: a form with its own key handlers (OnKeyDown / OnKeyUp) gets every key press and
 // release of the dialog as a virtual-key code, and the widgets get none, so that a key the
-// player presses to bind it neither clicks the focused button nor closes the dialog.
+// player presses to bind it neither clicks the focused button, moves the focus nor closes
+// the dialog. A form that says when it captures keys (KeysCaptured) lets the widgets have
+// them too while it does not.
 // Otherwise the widgets take the keys as usual: Enter presses the default button, Esc clicks
 // the model's Cancel button or, without one, closes the dialog with mrCancel.
 
@@ -38,11 +40,13 @@ class FormView : public QDialog, private EventSink {
   void keyPressEvent(QKeyEvent* e) override;
   void reject() override;  // Esc without a Cancel button, and the close box
   bool eventFilter(QObject* watched, QEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
 
  private:
   void Deliver(const std::function<void()>& action) override;
   void Finish(int result);
   Button* CancelButton() const;
+  bool WidgetsGetKeys() const;
 
   Form& form_;
   std::vector<std::unique_ptr<ControlView>> views_;

@@ -9,12 +9,28 @@ QtPixelData::QtPixelData(QImage image) : image_(std::move(image)) {}
 
 QtPixelData::QtPixelData(std::function<QImage()> paint) : paint_(std::move(paint)) {}
 
+QtPixelData::QtPixelData(QImage image, QImage keyed)
+    : image_(std::move(image)), keyedImage_(std::move(keyed)) {}
+
 const QImage& QtPixelData::Image() const {
   if (paint_) {
     image_ = paint_();
     paint_ = nullptr;
   }
   return image_;
+}
+
+QImage KeyedImage(const QImage& image) {
+  QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
+  // The key is a colour, so only red, green and blue count: a bitmap's unused alpha byte
+  // must not make two pixels of the same colour differ.
+  const QRgb key = keyed.pixel(0, keyed.height() - 1) & RGB_MASK;
+  for (int y = 0, rows = keyed.height(); y < rows; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+    for (int x = 0, columns = keyed.width(); x < columns; ++x)
+      if ((line[x] & RGB_MASK) == key) line[x] = 0;
+  }
+  return keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // Both pixmaps are made on first use, not in the constructor: pictures are made long before
@@ -25,18 +41,8 @@ const QPixmap& QtPixelData::Opaque() const {
 }
 
 const QPixmap& QtPixelData::Keyed() const {
-  if (keyed_.isNull() && !Image().isNull()) {
-    QImage keyed = image_.convertToFormat(QImage::Format_ARGB32);
-    // The key is a colour, so only red, green and blue count: a bitmap's unused alpha byte
-    // must not make two pixels of the same colour differ.
-    const QRgb key = keyed.pixel(0, keyed.height() - 1) & RGB_MASK;
-    for (int y = 0, rows = keyed.height(); y < rows; ++y) {
-      auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-      for (int x = 0, columns = keyed.width(); x < columns; ++x)
-        if ((line[x] & RGB_MASK) == key) line[x] = 0;
-    }
-    keyed_ = QPixmap::fromImage(keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-  }
+  if (keyed_.isNull() && !Image().isNull())
+    keyed_ = QPixmap::fromImage(keyedImage_.isNull() ? KeyedImage(image_) : keyedImage_);
   return keyed_;
 }
 
@@ -57,6 +63,20 @@ Picture MakeLazyPicture(int width, int height, std::string source, std::function
   p.Width = width;
   p.Height = height;
   p.Pixels = std::make_shared<const QtPixelData>(std::move(paint));
+  return p;
+}
+
+Picture MakeStretchedPicture(const QImage& image, int width, int height, std::string source) {
+  Picture p;
+  p.Source = std::move(source);
+  if (image.isNull() || width <= 0 || height <= 0) return p;
+  const QSize size(width, height);
+  QImage opaque = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  // Premultiplied, so the see-through pixels do not bleed their colour into the edge.
+  QImage keyed = KeyedImage(image).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  p.Width = width;
+  p.Height = height;
+  p.Pixels = std::make_shared<const QtPixelData>(std::move(opaque), std::move(keyed));
   return p;
 }
 

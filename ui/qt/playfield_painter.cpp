@@ -72,7 +72,9 @@ const LabelText& CachedText(const ui::Label& label) {
 void PaintSprite(QPainter& painter, const ui::Sprite& sprite) {
   const QPixmap* pixmap = PixmapFor(sprite.GetPicture(), sprite.Transparent);
   if (!pixmap || pixmap->isNull()) return;  // an empty picture draws nothing
-  if (sprite.Stretch) {
+  // A picture already made at the sprite's size (the stretched boss picture) is drawn as is.
+  const bool sameSize = pixmap->width() == sprite.Width && pixmap->height() == sprite.Height;
+  if (sprite.Stretch && !sameSize) {
     if (sprite.Width > 0 && sprite.Height > 0)
       painter.drawPixmap(QRect(sprite.Left, sprite.Top, sprite.Width, sprite.Height), *pixmap);
     return;

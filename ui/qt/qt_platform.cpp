@@ -125,6 +125,13 @@ std::optional<Picture> QtPlatform::LoadPicture(const std::string& path) {
   return MakePicture(std::move(image), "file");
 }
 
+Picture QtPlatform::StretchPicture(const Picture& picture, int width, int height) {
+  const auto* data = dynamic_cast<const QtPixelData*>(picture.Pixels.get());
+  if (!data || data->Image().isNull() || width <= 0 || height <= 0)
+    return Platform::StretchPicture(picture, width, height);
+  return MakeStretchedPicture(data->Image(), width, height, picture.Source);
+}
+
 std::optional<std::string> QtPlatform::FileOpen(const std::string& filter) {
   const QString chosen = QFileDialog::getOpenFileName(DialogParent(), QStringLiteral("Öffnen"),
                                                       QString(), QtFileFilter(filter));

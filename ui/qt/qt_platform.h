@@ -26,6 +26,7 @@ class QtPlatform : public Platform {
   // picture without size or pixels.
   Picture TemplatePicture(std::string_view name) override;
   std::optional<Picture> LoadPicture(const std::string& path) override;
+  Picture StretchPicture(const Picture& picture, int width, int height) override;
   std::optional<std::string> FileOpen(const std::string& filter) override;
   void Randomize() override;
   int Random(int n) override;

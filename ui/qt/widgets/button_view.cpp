@@ -2,6 +2,7 @@
 // one Enter presses.
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QStyle>
 
 #include "ui/qt/widgets/control_view.h"
 
@@ -34,6 +35,8 @@ class ButtonView : public ControlView {
     const QString text = QString::fromStdString(model_.Caption);
     if (button_->text() != text) button_->setText(text);
     button_->setDefault(model_.Default);
+    if (model_.Glyph == "folder" && button_->icon().isNull())
+      button_->setIcon(button_->style()->standardIcon(QStyle::SP_DirOpenIcon));
   }
 
   static constexpr int kPadding = 4;       // the frame on both sides

@@ -3,16 +3,56 @@
 #include <QColor>
 #include <QFont>
 #include <QSignalBlocker>
+#include <QEvent>
 #include <QWidget>
 #include <algorithm>
 
 namespace ui::qt {
+namespace {
+
+// Runs an action on every mouse press of the widgets it watches.
+class PressFilter : public QObject {
+ public:
+  explicit PressFilter(std::function<void()> onPress) : onPress_(std::move(onPress)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonPress) {
+      onPress_();
+      return true;
+    }
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  std::function<void()> onPress_;
+};
+
+}  // namespace
 
 QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
 ControlView::ControlView(Control& model, QWidget* widget, EventSink& sink)
     : model_(model), widget_(widget), sink_(sink), ownPalette_(widget->palette()) {
   widget_->setObjectName(QString::fromStdString(model.Name));
+  // A picture handles its own presses; any other control with a press handler (a label, a
+  // text box) gets it here, also on inner widgets such as a text box's viewport.
+  if (model.OnMouseDown && model.Kind != ControlKind::Sprite) {
+    clicks_ = std::make_unique<PressFilter>([this] {
+      Deliver([this] {
+        if (model_.OnMouseDown) model_.OnMouseDown();
+      });
+    });
+    widget_->installEventFilter(clicks_.get());
+    for (QWidget* inner : widget_->findChildren<QWidget*>()) inner->installEventFilter(clicks_.get());
+  }
+}
+
+ControlView::~ControlView() {
+  if (clicks_) {
+    widget_->removeEventFilter(clicks_.get());
+    for (QWidget* inner : widget_->findChildren<QWidget*>()) inner->removeEventFilter(clicks_.get());
+  }
 }
 
 void ControlView::Sync() {
@@ -22,6 +62,10 @@ void ControlView::Sync() {
   widget_->setToolTip(QString::fromStdString(model_.Hint));
 
   QFont font = widget_->font();
+  if (model_.Kind == ControlKind::Label) {
+    const std::string& family = static_cast<Label&>(model_).Typeface;
+    if (!family.empty()) font.setFamilies({QString::fromStdString(family), QStringLiteral("serif")});
+  }
   font.setPixelSize(std::max(1, model_.TextFont.Height));
   font.setBold(model_.TextFont.Bold);
   FitFont(font);

@@ -5,6 +5,7 @@
 // small file; this header is all they share.
 
 #include <QFont>
+#include <QObject>
 #include <QPalette>
 #include <QString>
 #include <functional>
@@ -30,7 +31,7 @@ class ControlView {
   // Takes a widget already parented to the form (or to nothing yet); names it after the
   // control so that it can be found by name.
   ControlView(Control& model, QWidget* widget, EventSink& sink);
-  virtual ~ControlView() = default;
+  virtual ~ControlView();
   ControlView(const ControlView&) = delete;
   ControlView& operator=(const ControlView&) = delete;
 
@@ -55,6 +56,7 @@ class ControlView {
   QWidget* widget_;
   EventSink& sink_;
   QPalette ownPalette_;  // the widget's palette before the model coloured it
+  std::unique_ptr<QObject> clicks_;  // passes mouse presses to OnMouseDown
 };
 
 // The view for a control of any kind, its widget a child of `parent`.

@@ -25,6 +25,14 @@ class MemoView : public ControlView {
  private:
   void SyncKind() override {
     memo_->setReadOnly(model_.ReadOnly);
+    // A coloured memo (the credits) shows its colour behind the text, without a frame.
+    if (!(model_.Colour == kButtonFace)) {
+      QPalette p = memo_->palette();
+      p.setColor(QPalette::Base, ToQColor(model_.Colour));
+      p.setColor(QPalette::Text, ToQColor(model_.TextFont.Colour));
+      if (p != memo_->palette()) memo_->setPalette(p);
+      memo_->setFrameShape(QFrame::NoFrame);
+    }
     const QString text = QtText(model_.Caption);
     if (memo_->toPlainText() != text) memo_->setPlainText(text);
   }

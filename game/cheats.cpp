@@ -1,0 +1,57 @@
+// The cheats carried out after the cheat dialog has closed: the dialog only records the
+// player's wishes in CheatResults.
+
+#include <string>
+
+#include "game/brixa_form.h"
+
+namespace game {
+namespace {
+
+constexpr int kCheatAmount = 1000000;
+
+// CheatResults entries, in the order the cheat dialog fills them.
+enum Cheat { kFlameAmmo, kFullEnergy, kStopBoss, kRocketAmmo, kKeyCheat, kSkipLevel, kAllAmmo };
+
+}  // namespace
+
+void TFormBrixa::ApplyCheatResults() {
+  const auto& cheat = CheatResults;
+
+  if (cheat[kFullEnergy]) Energy = FullEnergy(Energy);
+  BrixaEnergiebalken->Width = Energy;
+
+  if (cheat[kFlameAmmo]) {
+    AmmoFlamethrower = kCheatAmount;
+    if (SelectedItem == kFlamethrower) SchussAnzahl->SetText(std::to_string(kCheatAmount));
+  }
+  if (cheat[kRocketAmmo]) {
+    AmmoRockets = kCheatAmount;
+    if (SelectedItem == kRocketLauncher) SchussAnzahl->SetText(std::to_string(kCheatAmount));
+  }
+  if (cheat[kKeyCheat]) HasKey = true;
+
+  // States 1..4 move the boss, 5..8 are the same states standing still. Closing the dialog
+  // without the entry lets a stopped boss move again.
+  if (CurrentLevel == 10 && cheat[kStopBoss]) {
+    if (BossState >= 1 && BossState <= 4) BossState += 4;
+  } else {
+    if (BossState >= 5 && BossState <= 8) BossState -= 4;
+  }
+
+  // Level 10 is the last level: there is no level 11 to skip to, so the skip is refused
+  // there and the fight goes on.
+  if (cheat[kSkipLevel] && CurrentLevel < 10) {
+    ++CurrentLevel;
+    BuildLevel(CurrentLevel);
+  }
+
+  // After the skip, so the new level starts with everything; the shown count stays as it
+  // was until the next change of item or shot.
+  if (cheat[kAllAmmo]) {
+    AmmoFlamethrower = AmmoPistol = AmmoUzi = AmmoRifle = AmmoRockets = kCheatAmount;
+    MedipackCount = kCheatAmount;
+  }
+}
+
+}  // namespace game
