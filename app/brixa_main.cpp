@@ -17,6 +17,7 @@
 #include "app/save_location.h"
 #include "dialogs/key_config_form.h"
 #include "game/brixa_form.h"
+#include "game/dialog_context_of.h"
 #include "ui/qt/game_window.h"
 #include "ui/qt/qt_platform.h"
 
@@ -84,12 +85,12 @@ int main(int argc, char** argv) {
   if (line.QuickStart()) form.StartChoice = menu::MenuChoice{line.Profile.value_or(""), line.Level.value_or("")};
   form.FormCreate();
   if (recording) recording->Started();
-  if (form.Closed()) {  // the menu was left and no tick will ever come
+  if (form.Closed() || !form.GameStarted) {  // the menu was left: there is no game to show
     if (recording) recording->Finish(form);
     return 0;
   }
   // The key configuration window exists from the start, hidden; the options make their own.
-  dialogs::TFormTastenKonfi keyConfiguration(platform, {form, form.SavePath()});
+  dialogs::TFormTastenKonfi keyConfiguration(platform, game::DialogContextOf(form, form.SavePath()));
 
   form.OnClosed = [] { QCoreApplication::quit(); };
   ui::qt::GameWindow window(form, form.Timer);

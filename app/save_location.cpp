@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "savefile/save_file.h"
+
 namespace app {
 namespace {
 
@@ -102,6 +104,7 @@ fs::path SaveFileAtStart(const fs::path& programFolder, std::optional<fs::path> 
   const SavePlaceFacts facts = LookAround(programFolder, std::move(option));
   const fs::path file = ChooseSaveFile(facts);
   if (!facts.Option && file != programFolder / kSaveFileName) MakeFolders(file.parent_path());
+  savefile::RemoveStaleTemporaries(file);  // what a save cut short by a crash left behind
   return file;
 }
 

@@ -38,6 +38,7 @@ std::filesystem::path RunningProgramFolder();
 // ChooseSaveFile on the facts of the running program. When the choice is the per-user folder,
 // the folders on the way are made (mode 0700, as the desktop's conventions ask), so the first
 // save finds its folder; a failure here only means saving will fail, as it reports anyway.
+// Temporary files that a save cut short by a crash left beside the file are removed.
 std::filesystem::path SaveFileAtStart(const std::filesystem::path& programFolder,
                                       std::optional<std::filesystem::path> option);
 

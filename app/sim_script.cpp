@@ -449,8 +449,13 @@ std::string Runner::Execute(const std::vector<std::string>& w) {
   }
   if (auto e = needGame(); !e.empty()) return e;
   game::TFormBrixa& f = *form_;
+  // After a start whose menu was left, or once the window closed, there is no game to play.
+  auto needPlay = [&]() -> std::string {
+    return f.GameStarted && !f.Closed() ? std::string() : cmd + " without a game window";
+  };
 
   if (cmd == "build") {
+    if (auto e = needPlay(); !e.empty()) return e;
     if (args != 1 || !ParseInt(w[1], 0, 10, v)) return "build takes a level 0..10";
     f.CurrentLevel = game::byte(v);
     f.BuildLevel(int(v));
@@ -460,7 +465,7 @@ std::string Runner::Execute(const std::vector<std::string>& w) {
     if (auto e = wantArgs(1); !e.empty()) return e;
     const int key = KeyCode(w[1]);
     if (key < 0) return "unknown key " + w[1];
-    if (f.Closed()) return {};
+    if (auto e = needPlay(); !e.empty()) return e;
     if (cmd != "up" && f.OnKeyDown) f.OnKeyDown(key);
     if (cmd != "down" && !f.Closed() && f.OnKeyUp) f.OnKeyUp(key);
     return {};

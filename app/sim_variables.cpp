@@ -1,7 +1,6 @@
 #include "app/sim_variables.h"
 
 #include <charconv>
-#include <climits>
 #include <functional>
 #include <map>
 #include <variant>
@@ -82,6 +81,36 @@ const std::map<std::string, std::array<int, 5> GameState::*, std::less<>>& Enemy
   return table;
 }
 
+// The values `set` may give: every value play can reach, with room for tests, and never so
+// large that the logic's own additions (a position plus a step, energy plus a medipack)
+// could overflow. Counts, positions and timers not named below take kAnyAmount.
+struct Range {
+  long long Min, Max;
+  bool Holds(long long v) const { return v >= Min && v <= Max; }
+};
+constexpr Range kAnyAmount{-1'000'000, 1'000'000};
+constexpr Range kAnySize{0, 1'000'000};
+constexpr Range kAnyByte{0, 255};
+
+const std::map<std::string, Range, std::less<>>& Ranges() {
+  static const std::map<std::string, Range, std::less<>> table = {
+      {"CurrentLevel", {0, 10}},   // the level catalogue
+      {"CurrentPlayer", {0, 10}},  // 0 = none, else a slot
+      {"SelectedItem", {0, 8}},    // the item codes
+      {"Facing", {1, 2}},          // right, left
+  };
+  return table;
+}
+
+Range RangeOf(std::string_view name, Range fallback) {
+  const auto it = Ranges().find(name);
+  return it != Ranges().end() ? it->second : fallback;
+}
+
+std::string OutOfRange(const std::string& value, Range r) {
+  return "out of range: " + value + " (" + std::to_string(r.Min) + ".." + std::to_string(r.Max) + ")";
+}
+
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 
 std::optional<long long> ParseInt(const std::string& s) {
@@ -140,7 +169,7 @@ std::string ScalarText(TFormBrixa& f, const Member& m) {
       m);
 }
 
-std::string SetScalar(TFormBrixa& f, const Member& m, const std::string& value) {
+std::string SetScalar(TFormBrixa& f, std::string_view name, const Member& m, const std::string& value) {
   GameState& s = f;
   return std::visit(
       [&](auto ptr) -> std::string {
@@ -154,12 +183,10 @@ std::string SetScalar(TFormBrixa& f, const Member& m, const std::string& value) 
           if constexpr (std::is_same_v<T, bool>) {
             if (*v != 0 && *v != 1) return "not 0 or 1: " + value;
             s.*ptr = *v == 1;
-          } else if constexpr (std::is_same_v<T, game::byte>) {
-            if (*v < 0 || *v > 255) return "out of range: " + value;
-            s.*ptr = game::byte(*v);
           } else {
-            if (*v < INT_MIN || *v > INT_MAX) return "out of range: " + value;
-            s.*ptr = int(*v);
+            const Range r = RangeOf(name, std::is_same_v<T, game::byte> ? kAnyByte : kAnyAmount);
+            if (!r.Holds(*v)) return OutOfRange(value, r);
+            s.*ptr = T(*v);
           }
           return {};
         }
@@ -261,7 +288,7 @@ std::optional<std::string> GetVariable(TFormBrixa& f, const std::string& name) {
 }
 
 std::string SetVariable(TFormBrixa& f, const std::string& name, const std::string& value) {
-  if (auto it = Scalars().find(name); it != Scalars().end()) return SetScalar(f, it->second, value);
+  if (auto it = Scalars().find(name); it != Scalars().end()) return SetScalar(f, name, it->second, value);
   if (name.rfind("Save.", 0) == 0) {
     if (auto r = SetSave(f, name, value)) return *r;
     return "unknown name " + name;
@@ -272,7 +299,9 @@ std::string SetVariable(TFormBrixa& f, const std::string& name, const std::strin
     ui::Control* c = f.Find(p.Base);
     if (!c) return "unknown sprite " + p.Base;
     const auto v = ParseInt(value);
-    if (!v || *v < INT_MIN || *v > INT_MAX) return "not a number: " + value;
+    if (!v) return "not a number: " + value;
+    const Range r = p.Field == "Width" || p.Field == "Height" ? kAnySize : kAnyAmount;
+    if (!r.Holds(*v)) return OutOfRange(value, r);
     if (p.Field == "Left") c->Left = int(*v);
     else if (p.Field == "Top") c->Top = int(*v);
     else if (p.Field == "Width") c->Width = int(*v);
@@ -285,7 +314,8 @@ std::string SetVariable(TFormBrixa& f, const std::string& name, const std::strin
   if (auto it = EnemyArrays().find(p.Base);
       it != EnemyArrays().end() && p.Field.empty() && p.Index >= 1 && p.Index <= 4) {
     const auto v = ParseInt(value);
-    if (!v || *v < INT_MIN || *v > INT_MAX) return "not a number: " + value;
+    if (!v) return "not a number: " + value;
+    if (!kAnyAmount.Holds(*v)) return OutOfRange(value, kAnyAmount);
     (f.*(it->second))[std::size_t(p.Index)] = int(*v);
     return {};
   }

@@ -74,7 +74,7 @@ TFormCheatU::TFormCheatU(ui::Platform& platform, DialogContext context)
 }
 
 void TFormCheatU::FormActivate() {
-  game::GameState& state = context_.State;
+  const DialogContext& state = context_;
   state.CheatResults = {};
   LabelCheatOK1->SetText("");
 
@@ -93,7 +93,7 @@ void TFormCheatU::FormActivate() {
 }
 
 void TFormCheatU::CheatFeldChange() {
-  game::GameState& state = context_.State;
+  const DialogContext& state = context_;
   for (const Code& c : kCodes) {
     if (CheatFeld->Caption != c.Text || (c.OnlyInLevel10 && state.CurrentLevel != 10)) continue;
     LabelCheatOK1->SetText(c.Message);
@@ -105,7 +105,7 @@ void TFormCheatU::CheatFeldChange() {
 
 void TFormCheatU::CheckBoxClick(int entry) {
   for (const Box& b : kBoxes)
-    if (b.Sets == entry) context_.State.CheatResults[std::size_t(entry)] = static_cast<ui::CheckBox*>(Find(b.Name))->Checked;
+    if (b.Sets == entry) context_.CheatResults[std::size_t(entry)] = static_cast<ui::CheckBox*>(Find(b.Name))->Checked;
 }
 
 }  // namespace dialogs

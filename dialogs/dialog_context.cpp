@@ -4,6 +4,6 @@
 
 namespace dialogs {
 
-void DialogContext::Save() const { savefile::WriteSaveFile(SavePath, State.SaveData); }
+void DialogContext::Save() const { savefile::WriteSaveFile(SavePath, SaveData); }
 
 }  // namespace dialogs

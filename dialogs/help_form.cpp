@@ -235,7 +235,7 @@ void TFormHilfe::ShowCheats() {
   HideAllPages();
   GroupBoxWaffen->Caption = "Cheats";
   // Read again, whatever comes of it: the list depends on the level reached as stored.
-  savefile::ReadSaveFile(context_.SavePath, context_.State.SaveData);
+  savefile::ReadSaveFile(context_.SavePath, context_.SaveData);
   const savefile::TPlayerSlot* profile = context_.Profile();
   if (!profile || savefile::ClampedMaxLevel(*profile) < 10) {
     Memo->Caption = std::string(kCheatsRefused);

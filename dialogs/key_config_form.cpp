@@ -87,7 +87,7 @@ void TFormTastenKonfi::ShowKeys() {
 
 void TFormTastenKonfi::FormActivate() {
   ConfirmedClose = false;
-  WorkingKeys = context_.State.SaveData.KeyBindings;
+  WorkingKeys = context_.SaveData.KeyBindings;
   ShowKeys();
 }
 
@@ -112,7 +112,7 @@ void TFormTastenKonfi::FormKeyDown(int key) {
     }
   // Every key event puts the bindings in force at once, also without a waiting action; the
   // file is written only by Übernehmen, Ende, Standard or a later save.
-  context_.State.SaveData.KeyBindings = WorkingKeys;
+  context_.SaveData.KeyBindings = WorkingKeys;
   EnableKeyButtons(true);
   const bool free = AllDifferent(WorkingKeys);
   Find("ButtonUbernehmen")->Enabled = free;
@@ -121,13 +121,13 @@ void TFormTastenKonfi::FormKeyDown(int key) {
 }
 
 void TFormTastenKonfi::ButtonUbernehmenClick() {
-  context_.State.SaveData.KeyBindings = WorkingKeys;
+  context_.SaveData.KeyBindings = WorkingKeys;
   context_.Save();
 }
 
 void TFormTastenKonfi::ButtonEndeClick() {
   ConfirmedClose = true;
-  context_.State.SaveData.KeyBindings = WorkingKeys;
+  context_.SaveData.KeyBindings = WorkingKeys;
   context_.Save();
   ModalResult = ui::mrOk;
 }
@@ -138,7 +138,7 @@ void TFormTastenKonfi::ButtonAbbrechenClick() {
 }
 
 void TFormTastenKonfi::ButtonStandartClick() {
-  context_.State.SaveData.KeyBindings = savefile::DefaultKeyBindings;
+  context_.SaveData.KeyBindings = savefile::DefaultKeyBindings;
   WorkingKeys = savefile::DefaultKeyBindings;
   ShowKeys();
   EnableKeyButtons(true);

@@ -151,8 +151,8 @@ void TFormOptions::FormActivate() {
         CheckBoxTransparent->Checked = false;
         break;
       case 3:
-        context_.State.BossPicturePath = profile->BossPicture;
-        ShowPath(context_.State.BossPicturePath);
+        context_.BossPicturePath = profile->BossPicture;
+        ShowPath(context_.BossPicturePath);
         ButtonLaden->Enabled = true;
         RadioButtonBenutzer->Enabled = true;
         RadioButtonBenutzer->SetChecked(true);
@@ -171,7 +171,7 @@ void TFormOptions::FormActivate() {
       Find(name)->Enabled = false;
     LabelSchwierigkeit->SetText("normal");
   }
-  LabelSpeed->SetText(SpeedWord(context_.State.SaveData.Speed));
+  LabelSpeed->SetText(SpeedWord(context_.SaveData.Speed));
   LabelFrage->SetText(kQuestion);
 }
 
@@ -210,13 +210,13 @@ void TFormOptions::ButtonLadenClick() {
   const std::optional<ui::Picture> picture = platform().LoadPicture(*path);
   if (!picture) {
     platform().MessageBox("Brixa", "Dieses Bild kann nicht geladen werden.", ui::Buttons::Ok);
-    context_.State.BossPicturePath.clear();
+    context_.BossPicturePath.clear();
     EditPfad->Caption.clear();
     return;
   }
   ImageTest->SetPicture(*picture);
   ShowPath(*path);
-  context_.State.BossPicturePath = *path;
+  context_.BossPicturePath = *path;
 }
 
 void TFormOptions::ButtonTasterturbelegungClick() {
@@ -225,7 +225,7 @@ void TFormOptions::ButtonTasterturbelegungClick() {
 }
 
 void TFormOptions::ButtonOKClick() {
-  if (RadioButtonBenutzer->Checked() && context_.State.BossPicturePath.empty()) {
+  if (RadioButtonBenutzer->Checked() && context_.BossPicturePath.empty()) {
     platform().MessageBox("Brixa", "Geben Sie bitte einen Pfad für\rden Benutzten Alien ein.", ui::Buttons::Ok);
     return;
   }
@@ -236,7 +236,7 @@ void TFormOptions::FormClose() {
   if (savefile::TPlayerSlot* profile = context_.Profile()) {
     profile->BossChoice = RadioButtonBenutzer->Checked() ? 3 : RadioButtonAlien->Checked() ? 1 : 2;
     profile->BossPicture = RadioButtonBenutzer->Checked()
-                               ? savefile::Utf8Left(context_.State.BossPicturePath, savefile::kBossPictureMax)
+                               ? savefile::Utf8Left(context_.BossPicturePath, savefile::kBossPictureMax)
                                : std::string();
   }
   context_.Save();
@@ -244,7 +244,7 @@ void TFormOptions::FormClose() {
 
 void TFormOptions::SetSpeed(int speed) {
   LabelSpeed->SetText(SpeedWord(speed));
-  context_.State.SaveData.Speed = static_cast<std::uint8_t>(speed);
+  context_.SaveData.Speed = static_cast<std::uint8_t>(speed);
 }
 
 void TFormOptions::SetDifficulty(int difficulty) {

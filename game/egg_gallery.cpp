@@ -48,7 +48,9 @@ void TFormBrixa::GalleryLevelEvents() {
 }
 
 void TFormBrixa::HitEgg(int n) {
-  if (n < 1 || n > 20) return;
+  // The twenty sprites are bullets everywhere else: a click on a bullet in flight is no egg
+  // and must not count the gallery's eggs below zero.
+  if (n < 1 || n > 20 || CurrentLevel != 9) return;
   Shots[std::size_t(n)].Image->Visible = false;
   --EggsLeft;
   LabelEiTreff->SetText("Sie müssen noch: " + std::to_string(EggsLeft) + " Eier treffen");

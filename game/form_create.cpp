@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/brixa_form.h"
+#include "game/dialog_context_of.h"
 #include "menu/brixa_menu.h"
 #include "menu/quick_start.h"
 #include "savefile/save_file.h"
@@ -25,8 +26,14 @@ TFormBrixa::TFormBrixa(ui::Platform& platform, std::filesystem::path savePath)
   SetScrollRangeToLevel();  // the design-time panels: the first level build can scroll
   Timer.OnTimer = [this] { TimerTimer(); };
   OnClose = [this] { FormClose(); };
-  OnKeyDown = [this](int key) { FormKeyDown(key); };
-  OnKeyUp = [this](int key) { FormKeyUp(key); };
+  // Keys reach the play logic only while a game runs: not after a start whose menu was left
+  // (nothing is bound then; the first tick ends the program) and not once the window closed.
+  OnKeyDown = [this](int key) {
+    if (GameStarted && !Closed()) FormKeyDown(key);
+  };
+  OnKeyUp = [this](int key) {
+    if (GameStarted && !Closed()) FormKeyUp(key);
+  };
 }
 
 TFormBrixa::~TFormBrixa() = default;
@@ -70,7 +77,7 @@ int TFormBrixa::Message(const std::string& caption, const std::string& text, ui:
 }
 
 bool TFormBrixa::ShowStartMenu() {
-  menu::TFormBrixaMenu menuForm(platform(), *this, savePath_, CurrentLevel);
+  menu::TFormBrixaMenu menuForm(platform(), {DialogContextOf(*this, savePath_), CurrentLevel, MedipackCount});
   if (StartChoice) {
     const menu::MenuChoice choice = *std::exchange(StartChoice, std::nullopt);  // tried once
     if (menu::PlayChoice(menuForm, choice)) return true;

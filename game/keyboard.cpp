@@ -12,6 +12,7 @@
 #include "dialogs/options_form.h"
 #include "dialogs/pause_form.h"
 #include "game/brixa_form.h"
+#include "game/dialog_context_of.h"
 
 namespace game {
 namespace {
@@ -210,7 +211,7 @@ void TFormBrixa::FormKeyUp(int key) {
 void TFormBrixa::RunDialog(int key) {
   // No tick may run while a dialog is open.
   Timer.SetInterval(0);
-  const dialogs::DialogContext context{*this, SavePath()};
+  const dialogs::DialogContext context = DialogContextOf(*this, SavePath());
   switch (key) {
     case kCheatKey: {
       dialogs::TFormCheatU cheat(platform(), context);

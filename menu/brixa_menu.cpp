@@ -52,9 +52,8 @@ std::string KeepDigits(const std::string& text) {
   return digits;
 }
 
-TFormBrixaMenu::TFormBrixaMenu(ui::Platform& platform, game::GameState& state,
-                               std::filesystem::path savePath, game::byte& level)
-    : ui::Form(platform, "TFormBrixaMenu"), state_(state), savePath_(std::move(savePath)), level_(level) {
+TFormBrixaMenu::TFormBrixaMenu(ui::Platform& platform, MenuTargets targets)
+    : ui::Form(platform, "TFormBrixaMenu"), state_(std::move(targets)) {
   Caption = "Menü";
   SetWidth(kClientWidth);
   SetHeight(kClientHeight);
@@ -125,12 +124,12 @@ int TFormBrixaMenu::FindProfile(const std::string& name) const {
   // A free slot has an empty name but is nobody's profile, so an empty name finds nothing.
   if (name.empty()) return 0;
   for (int i = 1; i <= savefile::kSlotCount; ++i)
-    if (state_.SaveData.Slot(i).Name == name) return i;  // byte for byte: case counts
+    if (state_.Dialogs.SaveData.Slot(i).Name == name) return i;  // byte for byte: case counts
   return 0;
 }
 
 void TFormBrixaMenu::FillNames() {
-  for (const savefile::TPlayerSlot& slot : state_.SaveData.Slots)
+  for (const savefile::TPlayerSlot& slot : state_.Dialogs.SaveData.Slots)
     if (slot.InUse()) ComboBoxName->Items.push_back(slot.Name);
 }
 
@@ -147,13 +146,18 @@ void TFormBrixaMenu::FormActivate() {
 }
 
 void TFormBrixaMenu::ComboBoxNameChange() {
+  // The name goes into the save file, which stores Windows-1252: a character it cannot hold
+  // would be saved as '?' and the profile would not be found by its name again. The box
+  // takes no such character.
+  if (std::string kept = savefile::KeepCp1252(ComboBoxName->Caption); kept != ComboBoxName->Caption)
+    ComboBoxName->Caption = std::move(kept);
   const std::string& name = ComboBoxName->Caption;
   ComboBoxLevel->Enabled = !name.empty();
   const int slot = FindProfile(name);
-  state_.CurrentPlayer = static_cast<game::byte>(slot);
+  state_.Dialogs.CurrentPlayer = static_cast<std::uint8_t>(slot);
 
   // A known profile may start any level it has reached; a new one training or level 1.
-  const int last = slot != 0 ? savefile::ClampedMaxLevel(state_.SaveData.Slot(slot)) : 1;
+  const int last = slot != 0 ? savefile::ClampedMaxLevel(state_.Dialogs.SaveData.Slot(slot)) : 1;
   ComboBoxLevel->Caption.clear();
   ComboBoxLevel->Items = {"Training"};
   for (int i = 1; i <= last; ++i) ComboBoxLevel->Items.push_back(std::to_string(i));
@@ -171,28 +175,28 @@ void TFormBrixaMenu::ButtonSpielenClick() {
   const int level = LevelNumber(levelText);
   int slot = FindProfile(name);
   if (slot != 0) {
-    if (level > savefile::ClampedMaxLevel(state_.SaveData.Slot(slot))) return Info("Level nicht erlaubt !");
+    if (level > savefile::ClampedMaxLevel(state_.Dialogs.SaveData.Slot(slot))) return Info("Level nicht erlaubt !");
   } else {
     // A new profile starts in training or level 1; the rest must be earned.
     if (level >= 2) return Info("Level nicht erlaubt !");
     for (int i = 1; i <= savefile::kSlotCount && slot == 0; ++i)
-      if (!state_.SaveData.Slot(i).InUse()) slot = i;
+      if (!state_.Dialogs.SaveData.Slot(i).InUse()) slot = i;
     if (slot == 0) return Info("Schon 10 Spieler gespeichert.");
 
     // Only these fields are set: a reused slot keeps the boss picture of its last owner.
-    savefile::TPlayerSlot& profile = state_.SaveData.Slot(slot);
+    savefile::TPlayerSlot& profile = state_.Dialogs.SaveData.Slot(slot);
     profile.Name = savefile::Utf8Left(name, savefile::kNameMax);
     profile.MaxLevel = level;
     profile.BossChoice = 1;  // the alien
     profile.Difficulty = 2;  // normal
-    if (state_.SaveData.Speed == 0) state_.SaveData.Speed = 2;
+    if (state_.Dialogs.SaveData.Speed == 0) state_.Dialogs.SaveData.Speed = 2;
     // The profile exists in memory either way, so the player may still play.
-    if (!savefile::WriteSaveFile(savePath_, state_.SaveData)) Info("Fehler beim Speichern.");
+    if (!savefile::WriteSaveFile(state_.Dialogs.SavePath, state_.Dialogs.SaveData)) Info("Fehler beim Speichern.");
   }
 
   state_.MedipackCount = 0;
-  level_ = static_cast<game::byte>(level);
-  state_.CurrentPlayer = static_cast<game::byte>(slot);
+  state_.CurrentLevel = static_cast<std::uint8_t>(level);
+  state_.Dialogs.CurrentPlayer = static_cast<std::uint8_t>(slot);
   ModalResult = ui::mrOk;
 }
 
@@ -205,10 +209,10 @@ void TFormBrixaMenu::ButtonLoschenClick() {
     return;
 
   // Only the name and the level go; the other bytes of the slot stay until it is reused.
-  savefile::TPlayerSlot& profile = state_.SaveData.Slot(slot);
+  savefile::TPlayerSlot& profile = state_.Dialogs.SaveData.Slot(slot);
   profile.MaxLevel = 0;
   profile.Name.clear();
-  savefile::WriteSaveFile(savePath_, state_.SaveData);  // a failure here is not worth a message
+  savefile::WriteSaveFile(state_.Dialogs.SavePath, state_.Dialogs.SaveData);  // a failure here is not worth a message
 
   ComboBoxName->Caption.clear();
   ComboBoxName->Items.clear();
@@ -219,10 +223,10 @@ void TFormBrixaMenu::ButtonLoschenClick() {
 }
 
 void TFormBrixaMenu::ButtonOptionsClick() {
-  const int player = state_.CurrentPlayer;
+  const int player = state_.Dialogs.CurrentPlayer;
   if (player >= 1 && player <= savefile::kSlotCount) {
     // Opened from the menu, the options always start with the person as end boss.
-    state_.SaveData.Slot(player).BossChoice = 2;
+    state_.Dialogs.SaveData.Slot(player).BossChoice = 2;
     ShowOptions();
     return;
   }
@@ -234,17 +238,17 @@ void TFormBrixaMenu::ButtonOptionsClick() {
 }
 
 void TFormBrixaMenu::ShowOptions() {
-  dialogs::TFormOptions options(platform(), {state_, savePath_});
+  dialogs::TFormOptions options(platform(), state_.Dialogs);
   platform().ShowModal(options);
 }
 
 void TFormBrixaMenu::ButtonHilfeClick() {
-  dialogs::TFormHilfe help(platform(), {state_, savePath_});
+  dialogs::TFormHilfe help(platform(), state_.Dialogs);
   platform().ShowModal(help);
 }
 
 void TFormBrixaMenu::ButtonCreditsClick() {
-  dialogs::TFormCredits credits(platform(), state_.SaveData);
+  dialogs::TFormCredits credits(platform(), state_.Dialogs.SaveData);
   platform().ShowModal(credits);
 }
 

@@ -3,19 +3,28 @@
 // menu checks that the profile may play that level, creates the profile if the name is new
 // and hands back the choice in CurrentPlayer and the level reference.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
-#include "game/state.h"
+#include "dialogs/dialog_context.h"
+#include "savefile/save_data.h"
 #include "ui/form.h"
 
 namespace menu {
 
+// What the menu works on: the save record and file and the current profile (shared with the
+// options and help opened from here), and where an accepted choice goes. Its creator (the
+// game's start and its defeat) hands in its own variables.
+struct MenuTargets {
+  dialogs::DialogContext Dialogs;
+  std::uint8_t& CurrentLevel;  // written only when a choice is accepted
+  int& MedipackCount;          // cleared when a choice is accepted
+};
+
 class TFormBrixaMenu : public ui::Form {
  public:
-  // `level` is where the chosen level number is stored on success (the game's CurrentLevel).
-  TFormBrixaMenu(ui::Platform& platform, game::GameState& state, std::filesystem::path savePath,
-                 game::byte& level);
+  TFormBrixaMenu(ui::Platform& platform, MenuTargets targets);
 
   // Handlers.
   void FormActivate();
@@ -46,9 +55,7 @@ class TFormBrixaMenu : public ui::Form {
   void ShowOptions();
   void Info(const std::string& text);
 
-  game::GameState& state_;
-  std::filesystem::path savePath_;
-  game::byte& level_;
+  MenuTargets state_;
 };
 
 // Removes every character that is not a digit 0..9, keeping the order of the rest.

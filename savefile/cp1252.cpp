@@ -113,6 +113,18 @@ std::string Utf8ToCp1252(std::string_view utf8) {
   return out;
 }
 
+std::string KeepCp1252(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  while (!utf8.empty()) {
+    const Utf8Unit unit = NextUnit(utf8);
+    if (unit.valid && (unit.cp == char32_t(kReplacement) || CodePointToByte(unit.cp) != kReplacement))
+      out += utf8.substr(0, unit.size);
+    utf8.remove_prefix(unit.size);
+  }
+  return out;
+}
+
 std::string Utf8Left(std::string_view utf8, std::size_t n) {
   // Counted with the same units as Utf8ToCp1252, so cutting first and converting afterwards
   // gives the same bytes as converting first and cutting the bytes.

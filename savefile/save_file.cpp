@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <cerrno>
 #include <random>
 #include <string>
@@ -102,12 +103,13 @@ class Fd {
   int fd_;
 };
 
-// A directory opens like a file on POSIX systems but holds no record: treat it as not
-// openable, which is what the game sees on other systems.
+// Only a regular file holds a record. A folder opens like a file on POSIX systems, and a named
+// pipe or a device would block the open or the read until someone else acts: the open does not
+// wait (O_NONBLOCK) and fstat then tells what was opened.
 Fd OpenForReading(const std::filesystem::path& path) {
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat st {};
-  if (fd.ok() && (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode))) return Fd(-1);
+  if (fd.ok() && (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))) return Fd(-1);
   return fd;
 }
 
@@ -144,17 +146,20 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   return true;
 }
 
+constexpr std::string_view kTempMarker = ".tmp-";
+constexpr std::string_view kTempChars = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t kTempSuffixLength = 6;
+
 // Creates "<target>.tmp-XXXXXX" exclusively. Opening it with mode 0666 lets the umask decide
 // the permissions, as it would for a plainly created save file (mkstemp would force 0600).
+// On failure errno tells why.
 Fd CreateTempBeside(const std::filesystem::path& target, std::filesystem::path& temp) {
-  static constexpr std::string_view kChars =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::random_device seed;
   std::mt19937 rng(seed());
-  std::uniform_int_distribution<std::size_t> pick(0, kChars.size() - 1);
+  std::uniform_int_distribution<std::size_t> pick(0, kTempChars.size() - 1);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = target.native() + ".tmp-";
-    for (int i = 0; i < 6; ++i) name += kChars[pick(rng)];
+    std::string name = target.native() + std::string(kTempMarker);
+    for (std::size_t i = 0; i < kTempSuffixLength; ++i) name += kTempChars[pick(rng)];
     Fd fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (fd.ok()) {
       temp = name;
@@ -163,6 +168,63 @@ Fd CreateTempBeside(const std::filesystem::path& target, std::filesystem::path& 
     if (errno != EEXIST) break;
   }
   return Fd(-1);
+}
+
+// The file a chain of symbolic links names (at most 40 links, as the kernel follows). A save
+// through a link updates the file the link points to and keeps the link.
+std::optional<std::filesystem::path> FollowLinks(std::filesystem::path path) {
+  for (int hop = 0; hop < 40; ++hop) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return path;
+    const std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+    if (ec) return std::nullopt;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return std::nullopt;
+}
+
+// What the save would replace.
+enum class Existing {
+  None,      // nothing yet: the save creates the file
+  Writable,  // a regular file that may be read and written
+  Refused,   // anything that must stay: unreadable, write-protected, not a regular file
+};
+
+// A file the reader cannot read may hold profiles the game never saw (it started with the
+// defaults); replacing it would lose them all. A write-protected file is the player's wish
+// that it stays as it is. A mode without any write bit counts as write-protected also for
+// root, whom the permissions do not stop.
+Existing Inspect(const std::filesystem::path& target) {
+  Fd fd(::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.ok()) {
+    struct stat st {};
+    return errno == ENOENT && ::lstat(target.c_str(), &st) != 0 ? Existing::None : Existing::Refused;
+  }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return Existing::Refused;
+  if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) return Existing::Refused;
+  return Existing::Writable;
+}
+
+// Where no temporary file can be made beside it (a folder the player may not write to, a
+// name too long for one more suffix) a writable file is overwritten where it is.
+bool WriteInPlace(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+  Fd fd(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+  struct stat st {};
+  if (!fd.ok() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  bool ok = WriteAll(fd.get(), bytes) && ::ftruncate(fd.get(), off_t(bytes.size())) == 0 &&
+            ::fsync(fd.get()) == 0;
+  return fd.Close() && ok;
+}
+
+// A temporary file of ours for `target`: its name and then ".tmp-" and six letters or digits.
+bool IsTempOf(const std::string& name, const std::string& target) {
+  if (name.size() != target.size() + kTempMarker.size() + kTempSuffixLength) return false;
+  if (name.compare(0, target.size(), target) != 0) return false;
+  if (name.compare(target.size(), kTempMarker.size(), kTempMarker) != 0) return false;
+  for (std::size_t i = target.size() + kTempMarker.size(); i < name.size(); ++i)
+    if (kTempChars.find(name[i]) == std::string_view::npos) return false;
+  return true;
 }
 
 // Makes the rename itself durable. Failing here does not undo the save, so it is not reported.
@@ -232,28 +294,44 @@ bool ReadSaveFileStrict(const std::filesystem::path& path, TSaveData& dest) {
 
 bool WriteSaveFile(const std::filesystem::path& path, const TSaveData& source) {
   const RecordBytes bytes = Encode(source);
+  const std::optional<std::filesystem::path> target = FollowLinks(path);
+  if (!target) return false;
+  const Existing existing = Inspect(*target);
+  if (existing == Existing::Refused) return false;
 
   std::filesystem::path temp;
-  Fd fd = CreateTempBeside(path, temp);
-  if (!fd.ok()) return false;
+  Fd fd = CreateTempBeside(*target, temp);
+  if (!fd.ok()) {
+    const bool noTempAllowed = errno == EACCES || errno == EPERM || errno == ENAMETOOLONG;
+    return noTempAllowed && existing == Existing::Writable && WriteInPlace(*target, bytes);
+  }
 
   // Replacing the file must not change who may read it.
   struct stat old {};
-  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd.get(), old.st_mode & 07777);
+  if (existing == Existing::Writable && ::stat(target->c_str(), &old) == 0) ::fchmod(fd.get(), old.st_mode & 07777);
 
   bool ok = WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
   ok = fd.Close() && ok;
-  if (ok) {
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    ok = !ec;
-  }
+  if (ok) ok = ::rename(temp.c_str(), target->c_str()) == 0;
   if (!ok) {
     ::unlink(temp.c_str());
     return false;
   }
-  SyncFolderOf(path);
+  SyncFolderOf(*target);
   return true;
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+  const std::optional<std::filesystem::path> target = FollowLinks(path);
+  if (!target) return;
+  const std::filesystem::path folder = target->has_parent_path() ? target->parent_path() : ".";
+  const std::string name = target->filename().native();
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (IsTempOf(it->path().filename().native(), name) && it->is_regular_file(typeError))
+      std::filesystem::remove(it->path(), typeError);
+  }
 }
 
 }  // namespace savefile

@@ -31,9 +31,16 @@ bool ReadSaveFile(const std::filesystem::path& path, TSaveData& dest);
 // (dest untouched then); a longer file contributes its first 1056 bytes.
 bool ReadSaveFileStrict(const std::filesystem::path& path, TSaveData& dest);
 
-// Writes the whole record. The new record goes to a temporary file in the same folder that
-// is then renamed over the target, so the file is always either the old or the new record.
-// False when anything failed; the old file is then untouched.
+// Writes the whole record. The new record goes to a temporary file beside the target that is
+// then renamed over it, so the file is always either the old or the new record. A symbolic
+// link is followed: its target is replaced and the link stays. An existing file that cannot
+// be read, is write-protected or is no regular file (a folder, a pipe, a device) is never
+// replaced. Where the folder allows no temporary file but the file itself is writable, it is
+// overwritten in place. False when anything failed; the old file is then untouched.
 bool WriteSaveFile(const std::filesystem::path& path, const TSaveData& source);
+
+// Removes the temporary files a save interrupted by a crash left beside the save file
+// (its name followed by ".tmp-" and six letters or digits). For the start of a program.
+void RemoveStaleTemporaries(const std::filesystem::path& path);
 
 }  // namespace savefile

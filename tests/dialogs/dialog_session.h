@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "dialogs/dialog_context.h"
+#include "game/dialog_context_of.h"
 #include "game/state.h"
 #include "savefile/save_data.h"
 #include "savefile/save_file.h"
@@ -43,7 +44,7 @@ class DialogSession {
   DialogSession(const DialogSession&) = delete;
   DialogSession& operator=(const DialogSession&) = delete;
 
-  DialogContext Context() { return DialogContext{state, savePath}; }
+  DialogContext Context() { return game::DialogContextOf(state, savePath); }
 
   // One visit of the next window of this class; the window is closed by its close box after
   // it unless the visit closed it.

@@ -382,6 +382,14 @@ TEST(Devices, GalleryHitsOnlyItsTwentyEggs) {
   EXPECT_FALSE(f.Shots[20].Image->Visible);
   EXPECT_EQ(f.EggsLeft, 58);
   EXPECT_EQ(f.LabelEiTreff->Caption, "Sie müssen noch: 58 Eier treffen");
+
+  // Elsewhere the sprites are bullets: a click on one in flight is no egg.
+  s.Build(6);
+  f.Shots[3].Image->Visible = true;
+  const int eggs = f.EggsLeft;
+  f.Shots[3].Image->OnMouseDown();
+  EXPECT_TRUE(f.Shots[3].Image->Visible);
+  EXPECT_EQ(f.EggsLeft, eggs);
 }
 
 TEST(Devices, GalleryEggsSpawnInsideTheScreenAndFall) {

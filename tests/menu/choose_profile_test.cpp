@@ -152,5 +152,34 @@ TEST(ChooseProfile, CutLongNameIsFoundOnlyByItsStoredForm) {
   EXPECT_EQ(m.ComboBoxLevel->Items, Levels(3));
 }
 
+// The save file holds names in Windows-1252: what it cannot store never enters the box, so a
+// profile is saved and found again under exactly the name it shows.
+TEST(ChooseProfile, TheNameBoxTakesOnlyWhatTheSaveFileCanHold) {
+  const struct {
+    const char* typed;
+    const char* kept;
+  } cases[] = {
+      {"Łeon", "eon"},                     // Polish L with stroke
+      {"Jürgen €", "Jürgen €"},            // umlaut and euro sign are in the code page
+      {"Kim 😀", "Kim "},                   // outside the code page entirely
+      {"Ψυχή", ""},                        // nothing left: no name
+      {"Wer?", "Wer?"},                    // a typed question mark stays
+      {"a\xff\xfe b", "a b"},              // malformed UTF-8
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    MenuSession s;
+    ui::TypeText(*s.Menu().ComboBoxName, c.typed);
+    EXPECT_EQ(s.Menu().ComboBoxName->Caption, c.kept);
+    EXPECT_EQ(s.Menu().ComboBoxLevel->Enabled, !std::string(c.kept).empty());
+  }
+
+  // Played and saved, the name comes back unchanged after a restart.
+  MenuSession s;
+  s.Play("Łeon", "1");
+  EXPECT_EQ(s.ReadBack().Slot(1).Name, "eon");
+  EXPECT_EQ(s.state.CurrentPlayer, 1);
+}
+
 }  // namespace
 }  // namespace menu::testing

@@ -4,6 +4,8 @@
 
 #include <stdlib.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/state.h"
 #include "menu/brixa_menu.h"
 #include "savefile/save_data.h"
 #include "savefile/save_file.h"
@@ -26,6 +27,16 @@ namespace fs = std::filesystem;
 
 // The report line of an "Info" box, which only has an OK button.
 inline std::string InfoLine(const std::string& text) { return "MSG Info|" + text + "|OK"; }
+
+// The game's variables the menu works on.
+struct MenuVariables {
+  savefile::TSaveData SaveData;
+  std::uint8_t CurrentPlayer = 0;
+  int MedipackCount = 0;
+  std::string BossPicturePath;
+  std::array<bool, 7> CheatResults{};
+  std::uint8_t BossState = 0;
+};
 
 class MenuSession {
  public:
@@ -60,7 +71,11 @@ class MenuSession {
 
   // The menu, created on first use, so that a test may set the save path and profiles first.
   TFormBrixaMenu& Menu() {
-    if (!menu_) menu_ = std::make_unique<TFormBrixaMenu>(platform, state, savePath, level);
+    if (!menu_) menu_ = std::make_unique<TFormBrixaMenu>(
+        platform, MenuTargets{{state.SaveData, state.CurrentPlayer, state.BossPicturePath, state.CheatResults, level,
+                               state.BossState, savePath},
+                              level,
+                              state.MedipackCount});
     return *menu_;
   }
 
@@ -89,8 +104,8 @@ class MenuSession {
   bool Saved() const { return fs::exists(savePath); }
 
   ui::headless::HeadlessPlatform platform;
-  game::GameState state;
-  game::byte level = 99;  // the game's CurrentLevel; 99 = never written by the menu
+  MenuVariables state;
+  std::uint8_t level = 99;  // the game's CurrentLevel; 99 = never written by the menu
   fs::path folder;
   fs::path savePath;
   std::vector<std::string> messages;

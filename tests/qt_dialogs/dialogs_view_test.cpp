@@ -15,6 +15,7 @@
 #include "dialogs/key_config_form.h"
 #include "dialogs/options_form.h"
 #include "dialogs/pause_form.h"
+#include "game/dialog_context_of.h"
 #include "modal_driver.h"
 #include "savefile/save_data.h"
 #include "support/bitmap_fixture.h"
@@ -32,7 +33,7 @@ W* Widget(QWidget* dialog, const char* name) {
 // folder.
 struct Game {
   Game() { testsupport::StartWithKim(state); }
-  dialogs::DialogContext Context() { return {state, dir.filePath(QStringLiteral("Brixa.dat")).toStdString()}; }
+  dialogs::DialogContext Context() { return game::DialogContextOf(state, dir.filePath(QStringLiteral("Brixa.dat")).toStdString()); }
 
   QTemporaryDir dir;
   game::GameState state;

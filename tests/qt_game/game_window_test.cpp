@@ -317,6 +317,18 @@ class GameWindowTest : public QObject {
     }
   }
 
+  // The window keeps the size the form laid out: fixed size hints, so a window manager
+  // (or a program) cannot resize it.
+  void windowKeepsTheFormsSize() {
+    Rig rig;
+    QVERIFY(rig.Open());
+    QCOMPARE(rig.Window->minimumSize(), QSize(200, 150));
+    QCOMPARE(rig.Window->maximumSize(), QSize(200, 150));
+    rig.Window->resize(640, 480);
+    QCoreApplication::processEvents();
+    QCOMPARE(rig.Window->size(), QSize(200, 150));
+  }
+
   // The window hands the model timer back when it goes, so a later interval change does
   // not call into a destroyed window.
   void destroyedWindowLeavesTimerAlone() {

@@ -11,6 +11,8 @@
 
 #include "art/painters/painter.h"
 #include "art/picture_table.h"
+#include "support/bitmap_maker.h"
+#include "ui/headless/headless_platform.h"
 #include "ui/qt/pixels.h"
 #include "ui/qt/qt_platform.h"
 
@@ -85,6 +87,8 @@ class PicturesTest : public QObject {
   void loadPicture();
   void loadPictureReadsAValidBitmap();
   void loadPictureRefusesAPipeWithoutWaiting();
+  void loadPictureReadsEveryKindOfBitmapWhole();
+  void loadPictureRefusesStreamsThatSkipPixels();
 
  private:
   QTemporaryDir dir_;
@@ -274,6 +278,60 @@ void PicturesTest::loadPictureReadsAValidBitmap() {
 void PicturesTest::loadPictureRefusesAPipeWithoutWaiting() {
   const QString path = dir_.filePath(QStringLiteral("pipe.bmp"));
   QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+  ui::qt::QtPlatform platform;
+  QVERIFY(!platform.LoadPicture(path.toStdString()).has_value());
+}
+
+// Every kind of bitmap (top-down ones too) loads with exactly the pixels it was made from,
+// and the headless backend accepts the same files.
+void PicturesTest::loadPictureReadsEveryKindOfBitmapWhole() {
+  ui::qt::QtPlatform platform;
+  ui::headless::HeadlessPlatform headless;
+  const QString path = dir_.filePath(QStringLiteral("art.bmp"));
+  for (const auto& kind : testsupport::AllBitmapKinds()) {
+    const std::size_t colours = kind.Bpp == 1 ? 2 : 8;
+    const auto picture = testsupport::PatternPicture(13, 5, std::span(testsupport::kEightColours, colours), 3);
+    const auto bytes = testsupport::MakeBitmap(picture, kind);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    f.close();
+    const auto loaded = platform.LoadPicture(path.toStdString());
+    QVERIFY2(loaded.has_value(), kind.Name);
+    QVERIFY2(headless.LoadPicture(path.toStdString()).has_value(), kind.Name);
+    const QImage image = ui::qt::PixmapFor(*loaded, false)->toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.size(), QSize(13, 5));
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 13; ++x)
+        QVERIFY2(image.pixel(x, y) == picture.Pixels[std::size_t(y * 13 + x)], kind.Name);
+  }
+}
+
+// An RLE8 stream that jumps over pixels: nothing in the file says what they look like.
+void PicturesTest::loadPictureRefusesStreamsThatSkipPixels() {
+  QByteArray b("BM");
+  Put32(b, 0);
+  Put32(b, 0);
+  Put32(b, 14 + 40 + 8);
+  Put32(b, 40);
+  Put32(b, 4);
+  Put32(b, 2);
+  Put16(b, 1);
+  Put16(b, 8);
+  Put32(b, 1);  // RLE8
+  Put32(b, 0);
+  Put32(b, 2835);
+  Put32(b, 2835);
+  Put32(b, 2);
+  Put32(b, 0);
+  Put32(b, 0);
+  Put32(b, 0xFFFFFF);
+  b.append(QByteArray::fromHex("0200" "00020200" "0201" "0000" "0001"));
+  const QString path = dir_.filePath(QStringLiteral("sprung.bmp"));
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(b);
+  f.close();
   ui::qt::QtPlatform platform;
   QVERIFY(!platform.LoadPicture(path.toStdString()).has_value());
 }

@@ -5,8 +5,10 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "savefile/save_data.h"
@@ -47,7 +51,7 @@ Bytes ReadBytes(const fs::path& p) {
 // Every name below a folder, so a temporary file left behind shows up.
 std::set<std::string> Listing(const fs::path& folder) {
   std::set<std::string> names;
-  for (const auto& e : fs::recursive_directory_iterator(folder)) names.insert(fs::relative(e.path(), folder).string());
+  for (const auto& e : fs::recursive_directory_iterator(folder)) names.insert(e.path().lexically_relative(folder).string());
   return names;
 }
 
@@ -277,26 +281,44 @@ std::vector<WriteFailure> WriteFailures() {
          WriteBytes(folder / "Brixa.dat" / "Spielstand", kOldFile);
          return folder / "Brixa.dat";
        }},
-      {"the temporary file's name is too long for the file system",
-       [](const fs::path& folder) {
-         const fs::path file = folder / (std::string(246, 'b') + ".dat");  // 250, the temporary 261
-         WriteBytes(file, kOldFile);
-         return file;
-       }},
       {"writing the temporary file fails part-way",
        [](const fs::path& folder) {
          WriteBytes(folder / "Brixa.dat", kOldFile);
          return folder / "Brixa.dat";
        },
        true},
-      {"the folder is read-only",
+      {"the file is write-protected",
+       [](const fs::path& folder) {
+         WriteBytes(folder / "Brixa.dat", kOldFile);
+         fs::permissions(folder / "Brixa.dat", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         return folder / "Brixa.dat";
+       }},
+      {"the file is a named pipe",
+       [](const fs::path& folder) {
+         ::mkfifo((folder / "Brixa.dat").c_str(), 0600);
+         return folder / "Brixa.dat";
+       }},
+      {"the folder is read-only and so is the file",
        [](const fs::path& folder) {
          fs::create_directory(folder / "nurlesen");
          WriteBytes(folder / "nurlesen" / "Brixa.dat", kOldFile);
+         fs::permissions(folder / "nurlesen" / "Brixa.dat", fs::perms::owner_read);
          fs::permissions(folder / "nurlesen", fs::perms::owner_read | fs::perms::owner_exec);
          return folder / "nurlesen" / "Brixa.dat";
-       },
-       false, true},
+       }},
+      {"a link to a write-protected file",
+       [](const fs::path& folder) {
+         WriteBytes(folder / "Ziel.dat", kOldFile);
+         fs::permissions(folder / "Ziel.dat", fs::perms::owner_read);
+         fs::create_symlink("Ziel.dat", folder / "Brixa.dat");
+         return folder / "Brixa.dat";
+       }},
+      {"a loop of links",
+       [](const fs::path& folder) {
+         fs::create_symlink("b.dat", folder / "Brixa.dat");
+         fs::create_symlink("Brixa.dat", folder / "b.dat");
+         return folder / "Brixa.dat";
+       }},
   };
 }
 
@@ -310,7 +332,9 @@ TEST(SaveFileWrite, AFailedWriteLeavesTheOldFileAsItWas) {
       continue;
     }
     const std::set<std::string> before = Listing(folder.path());
-    const bool oldIsFile = fs::is_regular_file(target);
+    std::error_code ec;  // a loop of links has no status
+    const bool oldIsFile = fs::is_regular_file(target, ec);
+    const bool wasPipe = fs::is_fifo(fs::symlink_status(target));
 
     bool ok = true;
     {
@@ -321,13 +345,157 @@ TEST(SaveFileWrite, AFailedWriteLeavesTheOldFileAsItWas) {
 
     EXPECT_FALSE(ok);
     EXPECT_EQ(Listing(folder.path()), before) << "a temporary file was left behind";
-    if (oldIsFile) {
+    if (fs::is_symlink(fs::symlink_status(target))) {
+      EXPECT_TRUE(fs::is_symlink(fs::symlink_status(target))) << "the link was replaced";
+    } else if (oldIsFile) {
       EXPECT_EQ(ReadBytes(target), kOldFile);
     }
-    if (fs::is_directory(target)) {
+    if (fs::is_directory(target, ec)) {
       EXPECT_EQ(ReadBytes(target / "Spielstand"), kOldFile);
     }
+    EXPECT_EQ(fs::is_fifo(fs::symlink_status(target)), wasPipe);
   }
+}
+
+// Runs `body` in a child process and tells whether it ended, with status 0, within the time.
+// A call that blocks for ever then fails the test instead of hanging it.
+bool FinishesWithin(std::chrono::milliseconds limit, const std::function<bool()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(body() ? 0 : 1);
+  const auto end = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  while (std::chrono::steady_clock::now() < end) {
+    if (::waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ::kill(child, SIGKILL);
+  ::waitpid(child, &status, 0);
+  return false;
+}
+
+// A pipe opened for reading waits for a writer that never comes; a device may never end.
+TEST(SaveFileRead, OnlyRegularFilesAreReadAndNothingWaits) {
+  TempFolder folder;
+  const fs::path pipe = folder.path() / "Brixa.dat";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const fs::path& file : {pipe, fs::path("/dev/zero")}) {
+    SCOPED_TRACE(file.string());
+    EXPECT_TRUE(FinishesWithin(std::chrono::seconds(5), [&] {
+      TSaveData game = Before(), editor = Before();
+      return !ReadSaveFile(file, game) && !ReadSaveFileStrict(file, editor) && game == Before() &&
+             editor == Before();
+    }));
+  }
+}
+
+// Not even root may replace a file the game could not read: the test drops to an
+// unprivileged user when run as root.
+TEST(SaveFileWrite, AFileThatCannotBeReadIsNeverReplaced) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "Brixa.dat";
+  WriteBytes(file, kOldFile);
+  fs::permissions(file, fs::perms::none);
+  constexpr uid_t kNobody = 65534;
+  if (::geteuid() == 0) {
+    fs::permissions(folder.path(), fs::perms::all);
+    ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+  }
+  EXPECT_TRUE(FinishesWithin(std::chrono::seconds(5), [&] {
+    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) return false;
+    TSaveData game = Before();
+    // The game starts with the defaults and its first save must fail.
+    return !ReadSaveFile(file, game) && !WriteSaveFile(file, Sample());
+  }));
+  fs::permissions(file, fs::perms::owner_read);
+  EXPECT_EQ(ReadBytes(file), kOldFile);
+  EXPECT_EQ(Listing(folder.path()), std::set<std::string>{"Brixa.dat"});
+}
+
+TEST(SaveFileWrite, ALinkIsFollowedAndItsTargetReplaced) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> links;  // name -> what it points to
+    const char* target;  // the file finally written, relative to the folder
+    bool targetExists;
+  } cases[] = {
+      {"a relative link", {{"Brixa.dat", "echt.dat"}}, "echt.dat", true},
+      {"a link into another folder", {{"Brixa.dat", "profile/echt.dat"}}, "profile/echt.dat", true},
+      {"a chain of links", {{"Brixa.dat", "mitte.dat"}, {"mitte.dat", "profile/echt.dat"}}, "profile/echt.dat", true},
+      {"a link to a file not made yet", {{"Brixa.dat", "profile/neu.dat"}}, "profile/neu.dat", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    fs::create_directory(folder.path() / "profile");
+    if (c.targetExists) WriteBytes(folder.path() / c.target, kOldFile);
+    for (const auto& [name, to] : c.links) fs::create_symlink(to, folder.path() / name);
+    const std::set<std::string> before = Listing(folder.path());
+
+    ASSERT_TRUE(WriteSaveFile(folder.path() / "Brixa.dat", Sample()));
+    for (const auto& [name, to] : c.links) {
+      EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.path() / name))) << name;
+      EXPECT_EQ(fs::read_symlink(folder.path() / name), to);
+    }
+    EXPECT_EQ(ReadBytes(folder.path() / c.target), SampleBytes());
+    std::set<std::string> expected = before;
+    expected.insert(c.target);
+    EXPECT_EQ(Listing(folder.path()), expected) << "a temporary file was left behind";
+  }
+}
+
+TEST(SaveFileWrite, WhereNoTemporaryFileCanBeMadeAWritableFileIsWrittenInPlace) {
+  const struct {
+    const char* what;
+    std::function<fs::path(const fs::path& folder)> prepare;
+    bool needsPermissionsToBind;
+  } cases[] = {
+      {"the temporary file's name is too long for the file system",
+       [](const fs::path& folder) {
+         const fs::path file = folder / (std::string(246, 'b') + ".dat");  // 250, the temporary 261
+         WriteBytes(file, kOldFile);
+         return file;
+       },
+       false},
+      {"the folder is read-only",
+       [](const fs::path& folder) {
+         fs::create_directory(folder / "nurlesen");
+         WriteBytes(folder / "nurlesen" / "Brixa.dat", kOldFile);
+         fs::permissions(folder / "nurlesen", fs::perms::owner_read | fs::perms::owner_exec);
+         return folder / "nurlesen" / "Brixa.dat";
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const fs::path target = c.prepare(folder.path());
+    if (c.needsPermissionsToBind && ::access(target.parent_path().c_str(), W_OK) == 0) {
+      std::cout << "[ SKIPPED  ] " << c.what << ": permissions do not stop this user from writing\n";
+      continue;
+    }
+    const std::set<std::string> before = Listing(folder.path());
+    ASSERT_TRUE(WriteSaveFile(target, Sample()));
+    EXPECT_EQ(ReadBytes(target), SampleBytes()) << "the 2000-byte file is cut to one record";
+    EXPECT_EQ(Listing(folder.path()), before);
+  }
+}
+
+TEST(SaveFileWrite, TemporaryFilesOfAnInterruptedSaveAreRemovedAtTheNextStart) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "Brixa.dat";
+  WriteBytes(file, kOldFile);
+  const char* const leftovers[] = {"Brixa.dat.tmp-a1B2c3", "Brixa.dat.tmp-zzzzzz"};
+  const char* const others[] = {"Brixa.dat.tmp-abc", "Brixa.dat.tmp-abcdefg", "Andere.dat.tmp-a1B2c3",
+                                "Brixa.dat.bak", "Brixa.dat.tmp-ab.def"};
+  for (const char* name : leftovers) WriteBytes(folder.path() / name, Bytes(300, 1));
+  for (const char* name : others) WriteBytes(folder.path() / name, Bytes(300, 2));
+  fs::create_directory(folder.path() / "Brixa.dat.tmp-Ordner");
+
+  RemoveStaleTemporaries(file);
+  std::set<std::string> expected(std::begin(others), std::end(others));
+  expected.insert({"Brixa.dat", "Brixa.dat.tmp-Ordner"});
+  EXPECT_EQ(Listing(folder.path()), expected);
+  EXPECT_EQ(ReadBytes(file), kOldFile);
 }
 
 }  // namespace

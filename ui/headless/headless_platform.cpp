@@ -1,7 +1,7 @@
 #include "ui/headless/headless_platform.h"
 
 #include "art/picture_table.h"
-#include "ui/bitmap_probe.h"
+#include "ui/bitmap_reader.h"
 
 namespace ui::headless {
 
@@ -44,9 +44,10 @@ Picture HeadlessPlatform::TemplatePicture(std::string_view name) {
 }
 
 std::optional<Picture> HeadlessPlatform::LoadPicture(const std::string& path) {
-  const auto size = ProbeBitmap(path);
-  if (!size) return std::nullopt;
-  return Picture{size->Width, size->Height, "file", nullptr};
+  // Decoded whole, though only the size is kept, so both backends accept the same files.
+  const auto bitmap = ReadBitmapFile(path);
+  if (!bitmap) return std::nullopt;
+  return Picture{bitmap->Width, bitmap->Height, "file", nullptr};
 }
 
 std::optional<std::string> HeadlessPlatform::FileOpen(const std::string&) {

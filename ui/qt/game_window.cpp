@@ -24,8 +24,11 @@ GameWindow::GameWindow(ui::Form& form, ui::Timer& timer, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::StrongFocus);
-  // The form has already applied its size limits to the screen size.
+  // The form has already applied its size limits to the screen size. The size is fixed (the
+  // window manager sees equal minimum and maximum hints): the view follows the heroine across
+  // a window of exactly the size the game laid out.
   setGeometry(form.Left, form.Top, form.Width(), form.Height());
+  setFixedSize(form.Width(), form.Height());
   ApplyCursor();
   diff_.Changed(form_, rect());  // the first frame is painted whole when the window shows
 

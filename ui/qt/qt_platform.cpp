@@ -2,24 +2,22 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <span>
 
 #include "art/painters/painter.h"
 #include "art/picture_table.h"
-#include "ui/bitmap_probe.h"
+#include "ui/bitmap_reader.h"
 #include "ui/qt/form_view.h"
 #include "ui/qt/pixels.h"
 
@@ -116,27 +114,14 @@ Picture QtPlatform::TemplatePicture(std::string_view name) {
 }
 
 std::optional<Picture> QtPlatform::LoadPicture(const std::string& path) {
-  const QString name = QString::fromStdString(path);
-  // Only regular files: a pipe or a device would block the game or never end.
-  const QFileInfo info(name);
-  if (!info.isFile() || info.size() <= 0) return std::nullopt;
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  // Qt's bitmap decoder fills the rows a truncated file lacks with whatever memory held:
-  // a bitmap is loaded only when its header and length agree.
-  if (LooksLikeBitmap(path) && !ProbeBitmap(path)) return std::nullopt;
-
-  QImageReader reader(&file);
-  reader.setAllocationLimit(kPictureAllocationLimitMb);
-  // The announced size is checked before a single pixel is decoded, so a header that claims
-  // a giant picture costs nothing.
-  const QSize size = reader.size();
-  if (!size.isValid() || size.isEmpty() || size.width() > kMaxPictureSide ||
-      size.height() > kMaxPictureSide)
-    return std::nullopt;
-  QImage image = reader.read();
-  if (image.isNull() || image.width() > kMaxPictureSide || image.height() > kMaxPictureSide)
-    return std::nullopt;
+  // Our own bitmap reader, the same as headless: only whole bitmaps, every pixel defined.
+  const std::optional<Bitmap> bitmap = ReadBitmapFile(path);
+  if (!bitmap) return std::nullopt;
+  QImage image(bitmap->Width, bitmap->Height, QImage::Format_RGB32);
+  if (image.isNull()) return std::nullopt;
+  for (int y = 0; y < bitmap->Height; ++y)
+    std::copy_n(bitmap->Pixels.data() + std::size_t(y) * std::size_t(bitmap->Width), bitmap->Width,
+                reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
   return MakePicture(std::move(image), "file");
 }
 

@@ -63,8 +63,4 @@ QString QtFileFilter(std::string_view filter);
 // A message text with "\r" (or "\r\n") as the line break, as Qt shows it.
 QString QtText(const std::string& text);
 
-// Largest side of a picture file that LoadPicture accepts, and the memory a decoder may use.
-inline constexpr int kMaxPictureSide = 16384;
-inline constexpr int kPictureAllocationLimitMb = 64;
-
 }  // namespace ui::qt
