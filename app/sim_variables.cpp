@@ -262,13 +262,8 @@ std::optional<std::string> GetVariable(TFormBrixa& f, const std::string& name) {
   if (name == "VertRange") return std::to_string(f.VertScrollBar().Range);
   if (name == "TimerInterval") return std::to_string(f.Timer.Interval());
   if (name == "Closed") return f.Closed() ? "1" : "0";
-  if (name == "RocketDirection") {
-    // The rocket in flight, as the rocket step picks it: 1 left, 2 right, 3 up, 0 none.
-    int r = 0;
-    for (int k = 1; k <= 3; ++k)
-      if (f.Rockets[std::size_t(k)]->Visible) r = k;
-    return std::to_string(r);
-  }
+  // The rocket in flight, as the rocket step picks it: 1 left, 2 right, 3 up, 0 none.
+  if (name == "RocketDirection") return std::to_string(f.FlyingRocket());
 
   const Path p = Split(name);
   if (!p.Ok || p.Index == 0) return std::nullopt;

@@ -131,6 +131,9 @@ class TFormBrixa : public ui::Form, public GameState {
   void PlaceFlame();
   void MoveShots();
   void ResolveShotHits();
+  // The rocket in flight: 1 left, 2 right, 3 up, 0 none. With several shown (only a script
+  // can do that) the last one counts, as the rocket step takes it.
+  int FlyingRocket() const;
 
   // Enemies, level features and the animated surfaces.
   void AnimateWaterSurfaces();

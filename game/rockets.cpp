@@ -18,7 +18,7 @@ void TFormBrixa::LaunchRocket() {
   ui::Sprite& left = *Rockets[1];
   ui::Sprite& right = *Rockets[2];
   ui::Sprite& up = *Rockets[3];
-  if (left.Visible || right.Visible || up.Visible) return;  // one in flight: nothing is spent
+  if (FlyingRocket() != 0) return;  // one in flight: nothing is spent
   ShowAmmo(--AmmoRockets);
 
   const ui::Sprite& p = *ImageBrixa;
@@ -48,10 +48,15 @@ void TFormBrixa::LaunchRocket() {
   }
 }
 
-void TFormBrixa::MoveRockets() {
-  int r = 0;  // the flying rocket; with several shown the last one counts
+int TFormBrixa::FlyingRocket() const {
+  int r = 0;
   for (int k = 1; k <= 3; ++k)
     if (Rockets[static_cast<std::size_t>(k)]->Visible) r = k;
+  return r;
+}
+
+void TFormBrixa::MoveRockets() {
+  const int r = FlyingRocket();
   if (r == 0) return;
   ui::Sprite& rocket = *Rockets[static_cast<std::size_t>(r)];
 

@@ -104,7 +104,7 @@ void TFormBrixa::ResolveShotHits() {
     }
   }
 
-  if (Rockets[1]->Visible || Rockets[2]->Visible || Rockets[3]->Visible) MoveRockets();
+  if (FlyingRocket() != 0) MoveRockets();
 }
 
 }  // namespace game

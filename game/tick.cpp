@@ -90,7 +90,7 @@ void TFormBrixa::TimerTimer() {
     if (ShootHeld) {
       if (SelectedItem == kUzi) FireUzi();
       // A rocket in flight also moves in step 11, so with the key held it flies two steps.
-      if (Rockets[1]->Visible || Rockets[2]->Visible || Rockets[3]->Visible) MoveRockets();
+      if (FlyingRocket() != 0) MoveRockets();
     }
     if (WalkingLeft) {
       WalkLeft();

@@ -70,15 +70,21 @@ void PaintTile(QPainter& p, int size, QRectF& inner) {
   p.setClipPath(tile);
 }
 
-// The game's icon: the heroine on a row of grey blocks, against the navy of the playfield.
-QImage GameIcon(int size) {
+// An icon of the given size: the navy tile, and on it what `content` paints inside `inner`.
+QImage Icon(int size, void (*content)(QPainter& p, int size, const QRectF& inner)) {
   QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
   icon.fill(Qt::transparent);
   QPainter p(&icon);
   p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
   QRectF inner;
   PaintTile(p, size, inner);
+  content(p, size, inner);
+  p.end();
+  return icon;
+}
 
+// The game's icon: the heroine on a row of grey blocks, against the navy of the playfield.
+void PaintGameIcon(QPainter& p, int size, const QRectF& inner) {
   const QImage figure = Heroine();
   const QRect part = FigurePart(figure, size);
   const bool small = size <= 32;
@@ -95,18 +101,10 @@ QImage GameIcon(int size) {
   const qreal left = small ? inner.center().x() - drawn.width() / 2 : inner.center().x() - drawn.width() * 0.42;
   const QRectF target(left, ground - drawn.height(), drawn.width(), drawn.height());
   p.drawImage(target, figure, part);
-  return icon;
 }
 
 // The editor's icon: a floppy disk in the navy tile, its label showing the heroine's head.
-QImage EditorIcon(int size) {
-  QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
-  icon.fill(Qt::transparent);
-  QPainter p(&icon);
-  p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-  QRectF inner;
-  PaintTile(p, size, inner);
-
+void PaintEditorIcon(QPainter& p, int size, const QRectF& inner) {
   const qreal s = inner.width();
   const QRectF disk(inner.left() + s * 0.14, inner.top() + s * 0.14, s * 0.72, s * 0.72);
   QPainterPath body;
@@ -133,8 +131,10 @@ QImage EditorIcon(int size) {
                        drawn.height()),
                 figure, head);
   }
-  return icon;
 }
+
+QImage GameIcon(int size) { return Icon(size, PaintGameIcon); }
+QImage EditorIcon(int size) { return Icon(size, PaintEditorIcon); }
 
 bool WriteIcons(const QString& out, const QString& gameId, const QString& editorId) {
   for (int size : kSizes) {
