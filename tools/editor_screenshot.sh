@@ -15,16 +15,9 @@ fi
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$(mkdir -p "$1" && cd "$1" && pwd)"
 build="${2:-$repo/build}"
-for program in BrixaSave brixa-sim; do
-  [[ -x "$build/app/$program" ]] || { echo "$0: no $program in $build/app (build it first)" >&2; exit 1; }
-done
-for tool in xvfb-run xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "$0: $tool is missing" >&2; exit 1; }
-done
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cp "$repo/tools/xvfb_lib.sh" "$work/xvfb_lib.sh"
+needs_programs="BrixaSave brixa-sim"
+needs_tools="xvfb-run xdotool import convert"
+source "$repo/tools/screenshot_prelude.sh"
 
 # The profiles, made by the game as a player makes them.
 for name in Kim Jürgen Özlem; do

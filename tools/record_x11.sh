@@ -13,17 +13,9 @@ set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$repo/build}"
-for program in app/Brixa app/brixa-sim; do
-  [[ -x "$build/$program" ]] || { echo "$0: no $build/$program (build it first)" >&2; exit 1; }
-done
-for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || { echo "$0: $tool is missing" >&2; exit 1; }
-done
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cp "$build/app/Brixa" "$work/Brixa"
-cp "$repo/tools/xvfb_lib.sh" "$work/xvfb_lib.sh"
+needs_programs="Brixa brixa-sim"
+needs_tools="xvfb-run xdotool"
+source "$repo/tools/screenshot_prelude.sh"
 mkdir "$work/home" "$work/report"
 
 cat >"$work/session.sh" <<'SESSION'
@@ -67,7 +59,7 @@ chmod +x "$work/session.sh"
 
 xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh" "$work"
 cd "$work/report"
-"$build/app/brixa-sim" x11.sim >replay.out 2>replay.err || {
+"$work/brixa-sim" x11.sim >replay.out 2>replay.err || {
   echo "$0: the replay differs from the recording:" >&2
   cat replay.err >&2
   exit 1
