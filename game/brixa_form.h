@@ -245,6 +245,7 @@ class TFormBrixa : public ui::Form, public GameState {
  private:
   void CreateComponents();
   void CommonReset();
+  void ShowDesignCaptions();
   void BuildLevelPart();
   void CommonTail();
   void DressEndBoss();

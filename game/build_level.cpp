@@ -59,6 +59,7 @@ void TFormBrixa::CommonReset() {
   Spr("SimpsonAlien").Visible = false;
   LabelEnergie->Visible = true;
   LabelEiTreff->Visible = false;
+  ShowDesignCaptions();
   Schlussel1->Visible = false;
   BrixaEnergiebalken->Visible = true;
 

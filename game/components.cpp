@@ -120,9 +120,9 @@ constexpr ComponentRow kComponents[] = {
     {"KeineGewahlteWaffe", Kind::Sprite, 0, 0, kAuto|kHidden, kEmptyPicture},
     {"SchussAlienAkteX4", Kind::Sprite, 74, 33, kAuto|kTransparent|kHidden, kNoPicture},
     {"SchussAlienAkteX3", Kind::Sprite, 76, 35, kAuto|kTransparent|kHidden, kNoPicture},
-    {"AlienAkteX3", Kind::Sprite, 152, 176, kAuto|kTransparent, kNoPicture},
-    {"AlienAkteX4", Kind::Sprite, 152, 176, kAuto|kTransparent, kNoPicture},
-    {"AlienAkteX2", Kind::Sprite, 152, 176, kAuto|kTransparent, kNoPicture},
+    {"AlienAkteX3", Kind::Sprite, 52, 182, kAuto|kTransparent, kNoPicture},
+    {"AlienAkteX4", Kind::Sprite, 52, 182, kAuto|kTransparent, kNoPicture},
+    {"AlienAkteX2", Kind::Sprite, 52, 182, kAuto|kTransparent, kNoPicture},
     {"Dynamit", Kind::Sprite, 0, 0, kTransparent, kOwnPicture},
     {"FeindPF1", Kind::Sprite, 41, 41, 0, kNoPicture},
     {"FeindPF2", Kind::Sprite, 41, 41, 0, kNoPicture},
@@ -327,7 +327,7 @@ constexpr ComponentRow kComponents[] = {
     {"ImageDrumov", Kind::Sprite, 0, 0, kTransparent|kHidden, kOwnPicture},
     {"ImageFloppyLinks", Kind::Sprite, 0, 0, kTransparent|kHidden, kOwnPicture},
     {"ImageFloppyRechts", Kind::Sprite, 0, 0, kTransparent|kHidden, kOwnPicture},
-    {"AlienAkteX1", Kind::Sprite, 152, 176, kAuto|kTransparent, kNoPicture},
+    {"AlienAkteX1", Kind::Sprite, 52, 182, kAuto|kTransparent, kNoPicture},
     {"PanelX", Kind::Panel, 2000, 0, 0, kNoPicture},
     {"PanelY", Kind::Panel, 0, 1000, 0, kNoPicture},
 };
@@ -366,13 +366,12 @@ void TFormBrixa::CreateComponents() {
   // The HUD labels' design.
   LabelEnergie = &Lbl("LabelEnergie");
   LabelEnergie->TextFont = ui::Font{13, false, ui::kWindowText};
-  LabelEnergie->SetText("Deine Energie");
   SchussAnzahl = &Lbl("SchussAnzahl");
   SchussAnzahl->TextFont = ui::Font{16, true, ui::kBlack};
   SchussAnzahl->SetText("");
   LabelEiTreff = &Lbl("LabelEiTreff");
   LabelEiTreff->TextFont = ui::Font{16, true, ui::kRed};
-  LabelEiTreff->SetText("Sie müssen noch 50 Eier treffen");
+  ShowDesignCaptions();
 
   ImageBrixa = &Spr("ImageBrixa");
   Ziel = &Spr("Ziel");
@@ -384,6 +383,13 @@ void TFormBrixa::CreateComponents() {
   Schlussel1 = &Spr("Schlussel1");
   PanelX = Find("PanelX");
   PanelY = Find("PanelY");
+}
+
+// The energy and egg labels as designed. Every level build starts from them again, so level
+// 10 reached from the gallery says "Deine Energie" and a retried gallery shows no old count.
+void TFormBrixa::ShowDesignCaptions() {
+  LabelEnergie->SetText("Deine Energie");
+  LabelEiTreff->SetText("Sie müssen noch 50 Eier treffen");
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ constexpr int kFlightStep = 20;
 constexpr int kBottomMargin = 70;  // the bottom pass flies this far above the screen's edge
 constexpr int kLeftTurn = 30;      // the bottom pass ends once the boss's left is below this
 constexpr int kBeamChances = 6;    // beam-downs per 100 ticks
-constexpr int kBeamFloor = 710;    // where the beam of a beam-down ends: the level's floor
+constexpr int kBeamFloor = 710;    // the level's floor, where a beam-down ends (level coordinates)
 constexpr int kBeamShowTicks = 3;
 constexpr int kGrownBeam = 500;    // the beam's height once every block has been tested
 
@@ -135,7 +135,10 @@ void TFormBrixa::BossStep(ui::Sprite& boss) {
   if (!beamed.Visible) {
     if (platform().Random(100) < kBeamChances) {
       PlaceControl(beam, boss.Left + boss.Width / 2, boss.Top + boss.Height);
-      beam.Height = kBeamFloor - beam.Top;
+      // The floor lies in the level; sprites sit in the window. On a screen lower than the
+      // level the view is scrolled down, so the floor is that much higher in the window, and
+      // the beamed-down alien must stand on it, not below it out of every weapon's reach.
+      beam.Height = kBeamFloor - VertScrollBar().Position - beam.Top;
       beam.Visible = true;
       // The alien faces the heroine as seen from where it stood before the beam-down.
       const ui::Sprite& look =
