@@ -45,9 +45,9 @@ TEST(BossFlight, OneStepOfEachState) {
       {1, 600, 0, 1, 2, 620, 0, "ImageUfoLinks", nullptr, 0, 0},
       {1, 600, 0, 2, 2, 620, 0, "ImageUfoLinks", "ImageDrumov", 910, 25},
       {1, 600, 0, 3, 2, 620, 0, "file", nullptr, 0, 0},
-      // No choice made: the boss keeps its (here empty, 152 wide) picture until the first
-      // turn, which dresses it as the left-facing saucer.
-      {1, 900, 0, 0, 2, 920, 0, "ImageUfoLinks", nullptr, 0, 0},
+      // No choice made: the boss keeps its empty picture, at the slot's designed 52 x 182,
+      // until the first turn (980 + 52 > 1024), which dresses it as the left-facing saucer.
+      {1, 960, 0, 0, 2, 980, 0, "ImageUfoLinks", nullptr, 0, 0},
       // 2 down the right edge.
       {2, 500, 0, 1, 2, 612, 20, "ImageUfoRechts", "ImageFloppyLinks", 687, 41},
       {2, 612, 480, 2, 3, 612, 500, "ImageUfoRechts", "ImageDrumov", 701, 528},
