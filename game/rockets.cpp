@@ -50,8 +50,11 @@ void TFormBrixa::LaunchRocket() {
 
 int TFormBrixa::FlyingRocket() const {
   int r = 0;
-  for (int k = 1; k <= 3; ++k)
-    if (Rockets[static_cast<std::size_t>(k)]->Visible) r = k;
+  // Before the components are made (a start the menu cancelled) there is no rocket at all.
+  for (int k = 1; k <= 3; ++k) {
+    const ui::Sprite* rocket = Rockets[static_cast<std::size_t>(k)];
+    if (rocket && rocket->Visible) r = k;
+  }
   return r;
 }
 
