@@ -100,8 +100,21 @@ class Player {
       Show();
     }
     if (status_ == 0) status_ = runner_.Finish();
+    ShowFinalState();
     if (view_) view_->setWindowTitle(QStringLiteral("Brixa – Wiedergabe zu Ende"));
     else QCoreApplication::quit();  // nothing to watch
+  }
+
+  // When the game ends, its window goes at once, so the game does not redraw what the end
+  // changed: the weapon in the heroine's hand and the item's count still show what she held.
+  // The replay's window stays open, so it draws the state the game ended in.
+  void ShowFinalState() {
+    game::TFormBrixa* form = runner_.Game();
+    if (!view_ || !form || !form->Closed()) return;
+    form->HideArmOverlays();
+    form->ComposePlayerSprite();
+    form->PlaceHud();
+    view_->update();
   }
 
   void Show() {

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -32,6 +33,7 @@ struct Outcome {
   int Status = -1;
   bool Finished = false;
   QByteArray Out, Err;
+  QImage LastFrame;  // the replay window's, as it stood when the replay was over
 };
 
 QByteArray Contents(const QString& path) {
@@ -92,14 +94,18 @@ Outcome ReplayInWindow(const QString& recording) {
   QElapsedTimer clock;
   clock.start();
   bool late = false;
+  Outcome o;
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [&] {
     late = late || clock.elapsed() > 30000;
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && (late || w->windowTitle().contains(QStringLiteral("zu Ende")))) w->close();
+      if (w->isVisible() && (late || w->windowTitle().contains(QStringLiteral("zu Ende")))) {
+        QApplication::processEvents();  // the last paint
+        o.LastFrame = w->grab().toImage();
+        w->close();
+      }
   });
   closer.start(20);
-  Outcome o;
   o.Status = app::ReplayInWindow(recording.toStdString());
   std::cout.rdbuf(oldOut);
   std::cerr.rdbuf(oldErr);
@@ -327,6 +333,30 @@ class ReplaySafetyTest : public QObject {
     QCOMPARE(Contents(dir.filePath(name + "-start.dat")), before);
   }
 
+  // A game that ended leaves the window of its replay showing the state it ended in: here
+  // back in the start menu, which empties her hands, so no weapon and no count.
+  void lastFrameShowsTheEndState() {
+    QTemporaryDir dir;
+    const QString e2e = QStringLiteral(BRIXA_E2E_DIR);
+    QFile::copy(e2e + "/data/record_level2-start.dat", dir.filePath("record_level2-start.dat"));
+    QFile::copy(e2e + "/record_level2.sim", dir.filePath("record_level2.sim"));
+    const Outcome o = ReplayInWindow(dir.filePath("record_level2.sim"));
+    QCOMPARE(o.Status, 0);
+    QCOMPARE(o.LastFrame.size(), QSize(800, 800));
+    const QRgb sky = o.LastFrame.pixel(400, 300);
+    const struct {
+      const char* What;
+      QRect Area;
+    } empty[] = {
+        {"the count", QRect(700, 105, 90, 35)},
+        {"the launcher before her", QRect(0, 420, 8, 14)},
+    };
+    for (const auto& e : empty)
+      for (int y = e.Area.top(); y <= e.Area.bottom(); ++y)
+        for (int x = e.Area.left(); x <= e.Area.right(); ++x)
+          QVERIFY2(o.LastFrame.pixel(x, y) == sky, e.What);
+  }
+
   // Anything but a regular file as the recording ends at once, with an error.
   void noRecordingEndsAtOnce_data() {
     QTest::addColumn<QString>("program");
@@ -365,7 +395,7 @@ class ReplaySafetyTest : public QObject {
     QFETCH(QByteArray, count);
     Scene scene;
     const QString recording = scene.Recording(start + "\nstart\ntick " + count + "\nget Energy\n");
-    for (const QString program : {QStringLiteral("brixa-sim"), QStringLiteral("Brixa")}) {
+    for (const QString& program : {QStringLiteral("brixa-sim"), QStringLiteral("Brixa")}) {
       const Outcome o = Replay(program, recording, scene.Root);
       QVERIFY2(o.Finished, qPrintable(program));
       QCOMPARE(o.Status, 2);
