@@ -36,15 +36,23 @@ Snapshot Take(const fs::path& folder) {
   return s;
 }
 
+// The recording's folder, made at the first input and removed when the program ends.
+struct Folder {
+  fs::path Path;
+  Folder() : Path(fuzz::ScratchFolder() / ("brixa-fuzz-replay-" + std::to_string(::getpid()))) {
+    fs::remove_all(Path);
+    fs::create_directories(Path);
+    fs::copy(BRIXA_E2E_DATA, Path, fs::copy_options::recursive);
+  }
+  ~Folder() {
+    std::error_code ec;
+    fs::remove_all(Path, ec);
+  }
+};
+
 const fs::path& RecordingFolder() {
-  static const fs::path folder = [] {
-    const fs::path f = fuzz::ScratchFolder() / ("brixa-fuzz-replay-" + std::to_string(::getpid()));
-    fs::remove_all(f);
-    fs::create_directories(f);
-    fs::copy(BRIXA_E2E_DATA, f, fs::copy_options::recursive);
-    return f;
-  }();
-  return folder;
+  static const Folder folder;
+  return folder.Path;
 }
 
 }  // namespace
