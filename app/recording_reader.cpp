@@ -24,8 +24,10 @@ bool OnKernelFileSystem(int fd) {
 
 // The file's bytes, at most kMaxRecordingBytes of them; an error text, empty on success.
 std::string ReadBounded(const std::filesystem::path& path, std::string& text) {
-  // Without blocking: opening a pipe for reading would wait for a writer.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // Without blocking: opening a pipe for reading would wait for a writer. Not through a
+  // link: one sent as the recording could name any file, and its lines are echoed in errors.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0 && errno == ELOOP) return path.string() + " is a symbolic link, not a recording";
   if (fd < 0) return "cannot read " + path.string() + ": " + std::strerror(errno);
   struct stat st {};
   std::string error;

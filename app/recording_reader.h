@@ -1,7 +1,8 @@
 #pragma once
 // Reads a recording to be replayed, which may come from anyone: only a regular file of at
-// most kMaxRecordingBytes, opened without blocking (a pipe, a device, a folder or a file of
-// /proc and /sys is refused at once), with lines of bounded length and number.
+// most kMaxRecordingBytes, opened without blocking (a pipe, a device, a folder, a symbolic
+// link or a file of /proc and /sys is refused at once), with lines of bounded length and
+// number.
 
 #include <filesystem>
 #include <ostream>

@@ -44,8 +44,10 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus" "fuzz/kept/$t"
   log="$build/fuzz-$t.log"
   status=0
+  dict=()
+  [ -f "fuzz/$t.dict" ] && dict=(-dict="fuzz/$t.dict")
   "$build/fuzz/fuzz_$t" "$corpus" "$seeds" -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix="fuzz/kept/$t/" -rss_limit_mb=4096 >"$log" 2>&1 || status=$?
+    -artifact_prefix="fuzz/kept/$t/" -rss_limit_mb=4096 "${dict[@]}" >"$log" 2>&1 || status=$?
   runs=$(grep -m1 'stat::number_of_executed_units' "$log" | awk '{print $2}')
   echo "$t: ${runs:-?} executions in ${seconds} s, status $status"
   if [ "$status" -ne 0 ]; then

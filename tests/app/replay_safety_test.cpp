@@ -362,7 +362,7 @@ class ReplaySafetyTest : public QObject {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("file");
     for (const char* program : {"brixa-sim", "Brixa"})
-      for (const char* file : {"fifo", "zero", "sub", "/proc/self/mem", "/proc/self/status", "big.sim"})
+      for (const char* file : {"fifo", "zero", "link-out", "sub", "/proc/self/mem", "/proc/self/status", "big.sim"})
         QTest::addRow("%s: %s", program, file) << QString::fromLatin1(program) << QString::fromLatin1(file);
   }
   void noRecordingEndsAtOnce() {
@@ -380,6 +380,7 @@ class ReplaySafetyTest : public QObject {
     QCOMPARE(o.Status, 2);
     QVERIFY2(o.Err.startsWith("ERROR line 0: "), o.Err.constData());
     QVERIFY(o.Out.isEmpty());
+    QVERIFY(!o.Err.contains(kSecret.left(6)));
   }
 
   // The window's replayer checks `tick N` as brixa-sim does, in a running game too.
