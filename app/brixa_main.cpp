@@ -11,8 +11,10 @@
 #include <memory>
 
 #include "app/command_line.h"
+#include "app/file_size_signal.h"
 #include "app/recording_platform.h"
 #include "app/replay_window.h"
+#include "app/temp_cleanup.h"
 
 #include "app/save_location.h"
 #include "dialogs/key_config_form.h"
@@ -43,6 +45,7 @@ bool Answered(const app::CommandLine& line, int& status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  app::IgnoreFileSizeSignal();
   // The save file's option is the same for both programs; it is taken out first.
   const app::SaveFileOption saveFile = app::TakeSaveFileOption(argc, argv);
   if (!saveFile.Error.empty()) {
@@ -51,6 +54,8 @@ int main(int argc, char** argv) {
   }
   int status = 0;
   if (Answered(Parse(argc, argv), status)) return status;
+  // A replay's private folder goes also when it is stopped; set before Qt makes its threads.
+  if (Parse(argc, argv).Replay) sim::CleanUpOnStopSignals();
   QApplication app(argc, argv);
   const app::CommandLine line = Parse(argc, argv);
   if (Answered(line, status)) return status;

@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/file_size_signal.h"
 #include "app/save_location.h"
 #include "editor/brixa_save_form.h"
 #include "ui/qt/qt_platform.h"
 
 int main(int argc, char** argv) {
+  app::IgnoreFileSizeSignal();
   const app::SaveFileOption saveFile = app::TakeSaveFileOption(argc, argv);
   if (!saveFile.Error.empty()) {
     std::fprintf(stderr, "BrixaSave: %s\n", saveFile.Error.c_str());

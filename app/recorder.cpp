@@ -26,7 +26,7 @@ void Recorder::Write(const std::string& line) {
 }
 
 void Recorder::Begin(int width, int height, std::uint32_t seed, const std::string& saveCopy) {
-  Write("# Brixa recording: replay it with brixa-sim in this folder");
+  Write("# Brixa recording: replay it with brixa-sim --replay");
   Write("screen " + std::to_string(width) + ' ' + std::to_string(height));
   Write("seed " + std::to_string(seed));
   if (!saveCopy.empty()) Write(ScriptLineText({"savefrom", saveCopy}));

@@ -7,13 +7,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/recording_reader.h"
 #include "app/sim_script.h"
 #include "game/brixa_form.h"
 #include "ui/qt/playfield_painter.h"
@@ -26,10 +25,12 @@ namespace {
 class ShowingPlatform : public ui::headless::HeadlessPlatform {
  public:
   ui::Picture TemplatePicture(std::string_view name) override { return qt_.TemplatePicture(name); }
-  std::optional<ui::Picture> LoadPicture(const std::string& path) override { return qt_.LoadPicture(path); }
   ui::Picture StretchPicture(const ui::Picture& picture, int width, int height) override {
     return qt_.StretchPicture(picture, width, height);
   }
+
+ protected:
+  std::optional<ui::Picture> ReadPicture(const std::string& path) override { return qt_.LoadPicture(path); }
 
  private:
   ui::qt::QtPlatform qt_;
@@ -74,8 +75,10 @@ class Player {
       game::TFormBrixa* form = runner_.Game();
       const bool tickLine = sim::SplitWords(line, words) && !words.empty() && words[0] == "tick" &&
                             words.size() <= 2 && !runner_.InBlock() && form;
-      if (tickLine) {
-        if (ticksLeft_ < 0) ticksLeft_ = words.size() > 1 ? std::max(0, std::atoi(words[1].c_str())) : 1;
+      long long count = 1;
+      // A count brixa-sim refuses goes to the runner whole, which reports it.
+      if (tickLine && (words.size() == 1 || sim::ParseTickCount(words[1], count))) {
+        if (ticksLeft_ < 0) ticksLeft_ = count;
         if (form->Closed() || form->Timer.Interval() <= 0) {
           // A stopped timer takes no time: the rest of the line at once, as brixa-sim does.
           status_ = runner_.RunLine(int(index_) + 1, "tick " + std::to_string(ticksLeft_));
@@ -97,13 +100,26 @@ class Player {
       Show();
     }
     if (status_ == 0) status_ = runner_.Finish();
+    ShowFinalState();
     if (view_) view_->setWindowTitle(QStringLiteral("Brixa – Wiedergabe zu Ende"));
     else QCoreApplication::quit();  // nothing to watch
   }
 
+  // When the game ends, its window goes at once, so the game does not redraw what the end
+  // changed: the weapon in the heroine's hand and the item's count still show what she held.
+  // The replay's window stays open, so it draws the state the game ended in.
+  void ShowFinalState() {
+    game::TFormBrixa* form = runner_.Game();
+    if (!view_ || !form || !form->Closed()) return;
+    form->HideArmOverlays();
+    form->ComposePlayerSprite();
+    form->PlaceHud();
+    view_->update();
+  }
+
   void Show() {
     game::TFormBrixa* form = runner_.Game();
-    if (!form) return;
+    if (!form || !form->GameStarted) return;  // the menu was left: no game window to show
     if (!view_) {
       view_ = std::make_unique<PlayfieldView>(*form);
       view_->setAttribute(Qt::WA_QuitOnClose, true);
@@ -124,23 +140,13 @@ class Player {
 }  // namespace
 
 int ReplayInWindow(const std::filesystem::path& script) {
-  std::ifstream in(script);
-  if (!in) {
-    std::cerr << "ERROR line 0: cannot read " << script.string() << '\n';
+  std::vector<std::string> lines;
+  if (!sim::ReadRecording(script, lines, std::cerr)) return 2;
+  sim::Runner runner(std::cout, std::cerr, std::make_unique<ShowingPlatform>());
+  if (const std::string error = runner.Confine(script); !error.empty()) {
+    std::cerr << "ERROR line 0: " << error << '\n';
     return 2;
   }
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (in.eof()) {  // cut off while it was written, as brixa-sim leaves it out
-      std::cerr << "NOTE line " << lines.size() + 1 << ": cut off, left out\n";
-      break;
-    }
-    lines.push_back(line);
-  }
-  std::error_code ec;
-  if (script.has_parent_path()) std::filesystem::current_path(script.parent_path(), ec);
-
-  sim::Runner runner(std::cout, std::cerr, std::make_unique<ShowingPlatform>());
   Player player(std::move(lines), runner);
   player.Start();
   QApplication::setQuitOnLastWindowClosed(true);

@@ -4,7 +4,8 @@
 // as brixa-sim's, printing the same lines; only the pictures are painted, and every tick
 // waits for the game timer's interval, so the game moves at the speed it was played. The
 // windows of the recording (the start menu, boxes, dialogs) act unseen, as in brixa-sim.
-// Relative names in the script are taken from the script's folder.
+// The recording may come from anyone, so it runs in brixa-sim's replay mode: it reads only
+// files of its own folder and saves only into a private copy.
 
 #include <filesystem>
 

@@ -6,12 +6,16 @@
 #include <cstdlib>
 #include <string_view>
 #include <utility>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "app/closing_checks.h"
+#include "app/recording_folder.h"
+#include "app/temp_cleanup.h"
 #include "app/sim_variables.h"
 #include "editor/brixa_save_form.h"
 #include "game/brixa_form.h"
+#include "savefile/save_file.h"
 
 namespace sim {
 namespace {
@@ -137,6 +141,10 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words) {
   return true;
 }
 
+bool ParseTickCount(const std::string& word, long long& count) {
+  return ParseInt(word, 0, 10'000'000, count);
+}
+
 int KeyCode(const std::string& word) {
   for (const auto& k : kKeys)
     if (k.Name == word) return k.Code;
@@ -164,10 +172,47 @@ Runner::Runner(std::ostream& out, std::ostream& err, std::unique_ptr<ui::headles
 Runner::~Runner() {
   editor_.reset();
   form_.reset();
+  if (formerFolder_ >= 0) {
+    // Back where the caller was, out of the folder that goes now.
+    if (::fchdir(formerFolder_) != 0) (void)::chdir("/");
+    ::close(formerFolder_);
+  }
   if (!tempDir_.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(tempDir_, ec);
+    ForgetTempFolder(tempDir_);
   }
+  if (!savePath_.empty()) ForgetSaveFile(savePath_);
+}
+
+std::string Runner::Confine(const std::filesystem::path& recording, long long maxTicks) {
+  std::string error;
+  confined_ = RecordingFolder::Of(recording, error);
+  if (!confined_) return error;
+  ticksAllowed_ = maxTicks;
+  if (auto e = MakeTempDir(); !e.empty()) return e;
+  // The files a replay picks are copied into a folder of their own, where the replay runs:
+  // the game keeps the names as the recording gives them, and the save's copy stays apart.
+  const std::filesystem::path files = tempDir_ / "files";
+  std::error_code ec;
+  std::filesystem::create_directory(files, ec);
+  formerFolder_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (ec || ::chdir(files.c_str()) != 0) return "cannot enter the temporary folder";
+  // A picture is read from our own folder, which holds no links; one the recording names
+  // without picking it (a boss picture set by name) is first copied in from beside it.
+  platform_.MayReadPicture = [this, files](const std::string& path) {
+    if (!StaysInside(path)) return false;
+    std::error_code missing;
+    if (!std::filesystem::exists(files / path, missing)) (void)confined_->CopyOut(path, files / path);
+    return true;
+  };
+  return {};
+}
+
+int Runner::RunLines(const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (const int status = RunLine(int(i) + 1, lines[i]); status != 0) return status;
+  return Finish();
 }
 
 int Runner::Run(std::istream& script) {
@@ -380,10 +425,12 @@ std::string Runner::Execute(const std::vector<std::string>& w) {
       platform_.ScreenDim = ui::ScreenSize{int(v), int(h)};
     } else if (cmd == "savefile") {
       if (auto e = wantArgs(1); !e.empty()) return e;
+      if (confined_) return "savefile is refused in a replay: it saves into a copy of its own";
       savePath_ = w[1];
       startFrom_.clear();
     } else if (cmd == "savefrom") {
       if (auto e = wantArgs(1); !e.empty()) return e;
+      if (confined_) return SaveFromRecordingFolder(w[1]);
       startFrom_ = w[1];
       savePath_.clear();
     } else {
@@ -432,6 +479,8 @@ std::string Runner::Execute(const std::vector<std::string>& w) {
   }
   if (cmd == "pick") {
     if (auto e = wantArgs(1); !e.empty()) return e;
+    if (confined_ && !w[1].empty())
+      if (auto e = PickFromRecordingFolder(w[1]); !e.empty()) return e;
     platform_.Picks.push_back(w[1]);
     return {};
   }
@@ -470,15 +519,7 @@ std::string Runner::Execute(const std::vector<std::string>& w) {
     if (cmd != "down" && !f.Closed() && f.OnKeyUp) f.OnKeyUp(key);
     return {};
   }
-  if (cmd == "tick") {
-    long long n = 1;
-    if (args > 1 || (args == 1 && !ParseInt(w[1], 0, 10000000, n))) return "tick takes a count";
-    for (long long i = 0; i < n; ++i) {
-      if (f.Closed() || !f.Timer.Running()) continue;
-      if (f.Timer.OnTimer) f.Timer.OnTimer();
-    }
-    return {};
-  }
+  if (cmd == "tick") return Tick(f, w);
   if (cmd == "click") {
     if (auto e = wantArgs(1); !e.empty()) return e;
     ui::Sprite* s = f.FindSprite(w[1]);
@@ -513,12 +554,52 @@ std::string Runner::Execute(const std::vector<std::string>& w) {
   return "unknown command " + cmd;
 }
 
-std::string Runner::ChooseSavePath() {
-  if (!savePath_.empty()) return {};
+std::string Runner::Tick(game::TFormBrixa& f, const std::vector<std::string>& w) {
+  long long n = 1;
+  if (w.size() > 2 || (w.size() == 2 && !ParseTickCount(w[1], n))) return "tick takes a count";
+  if (ticksAllowed_ >= 0) {
+    if (n > ticksAllowed_) return "a replay takes at most " + std::to_string(kMaxReplayTicks) + " ticks in all";
+    ticksAllowed_ -= n;
+  }
+  for (long long i = 0; i < n; ++i) {
+    if (f.Closed() || !f.Timer.Running()) continue;
+    if (f.Timer.OnTimer) f.Timer.OnTimer();
+  }
+  return {};
+}
+
+std::string Runner::MakeTempDir() {
   std::string templ = (std::filesystem::temp_directory_path() / "brixa-sim-XXXXXX").string();
   if (!mkdtemp(templ.data())) return "cannot make a temporary folder";
   tempDir_ = templ;
+  RememberTempFolder(tempDir_);
+  return {};
+}
+
+std::string Runner::SaveFromRecordingFolder(const std::string& name) {
+  const std::filesystem::path copy = tempDir_ / "Brixa.dat";
+  if (auto e = confined_->CopyOut(name, copy); !e.empty()) return e;
+  savePath_ = copy;
+  return {};
+}
+
+std::string Runner::PickFromRecordingFolder(const std::string& name) {
+  // The file is copied now, when it was named; the dialog later finds the copy by the same
+  // name in the folder the replay runs in.
+  return confined_->CopyOut(name, tempDir_ / "files" / name);
+}
+
+std::string Runner::ChooseSavePath() {
+  if (!savePath_.empty()) {
+    // As the game does at its start: what a save cut short by a kill left behind goes.
+    savefile::RemoveStaleTemporaries(savePath_);
+    RememberSaveFile(savePath_);
+    return {};
+  }
+  if (tempDir_.empty())
+    if (auto e = MakeTempDir(); !e.empty()) return e;
   savePath_ = tempDir_ / "Brixa.dat";
+  RememberSaveFile(savePath_);
   // The recorded save record is copied: the game writes into the copy, so the recording
   // replays the same any number of times.
   std::error_code ec;

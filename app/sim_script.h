@@ -21,12 +21,20 @@ class TFormBrixaSave;
 
 namespace sim {
 
+class RecordingFolder;
+
 // Splits a line into words; a word in double quotes may hold blanks ("" is empty).
 // Returns false for an unterminated quote.
 bool SplitWords(const std::string& line, std::vector<std::string>& words);
 
 // A key name of the script (Left, Esc, Num0, ...) or a decimal code; -1 when neither.
 int KeyCode(const std::string& word);
+
+// The count of `tick N`, 0 to 10 million; false for anything else. Both replayers ask this.
+bool ParseTickCount(const std::string& word, long long& count);
+
+// The ticks a whole replay of a recording may take.
+inline constexpr long long kMaxReplayTicks = 100'000'000;
 
 // One line of a script: its number and its words.
 struct ScriptLine {
@@ -61,6 +69,15 @@ class Runner {
   // written) is left out, with a note on standard error.
   int Run(std::istream& script);
 
+  // Replay mode, for a recording that may come from anyone: `savefile` is refused, `savefrom`
+  // and `pick` take only regular files of the recording's folder, which are copied into a
+  // private temporary folder, where every save goes, the current folder while the runner
+  // lives, removed at its end. No picture outside it is read, and the whole run takes at most
+  // `maxTicks` ticks. Returns an error text, empty on success.
+  std::string Confine(const std::filesystem::path& recording, long long maxTicks = kMaxReplayTicks);
+  // Runs the lines of a recording (numbered from 1) and returns the exit status, as Run.
+  int RunLines(const std::vector<std::string>& lines);
+
   // The same one line at a time: RunLine returns 0, or 2 after an error (then stop);
   // Finish the exit status once the lines are over.
   int RunLine(int number, const std::string& line);
@@ -84,6 +101,11 @@ class Runner {
   std::string StartEditor();
   // Names a save file in a new temporary folder unless the script named one.
   std::string ChooseSavePath();
+  std::string MakeTempDir();
+  // `savefrom` and `pick` in replay mode: the file beside the recording copied in.
+  std::string SaveFromRecordingFolder(const std::string& name);
+  std::string PickFromRecordingFolder(const std::string& name);
+  std::string Tick(game::TFormBrixa& f, const std::vector<std::string>& w);
   std::string Print(const ui::Form& form, const std::string& name);
   void QueueMenuVisit(const std::string& name, const std::string& level);
   void QueueMenuEnd();
@@ -103,6 +125,11 @@ class Runner {
   std::filesystem::path savePath_;
   std::filesystem::path startFrom_;  // `savefrom`: the save record copied at start
   std::filesystem::path tempDir_;  // made when no save file was named; removed at the end
+  // Replay mode: the recording's folder, the ticks still allowed (-1: no limit), and the
+  // current folder before the runner moved into its own.
+  std::unique_ptr<RecordingFolder> confined_;
+  long long ticksAllowed_ = -1;
+  int formerFolder_ = -1;
   // The `dialog` block being read: its window class, the line it began on, its lines.
   int line_ = 0;  // the line being run
   std::string blockClass_;

@@ -323,4 +323,24 @@ std::string SetVariable(TFormBrixa& f, const std::string& name, const std::strin
   return "unknown name " + name;
 }
 
+std::vector<std::string> VariableNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, member] : Scalars()) names.push_back(name);
+  for (const char* name : {"HorzScroll", "VertScroll", "HorzRange", "VertRange", "TimerInterval", "Closed",
+                           "RocketDirection", "Save.Version", "Save.Speed"})
+    names.push_back(name);
+  auto indexed = [&](const std::string& base, int count, const std::string& field = {}) {
+    for (int i = 1; i <= count; ++i) names.push_back(base + '[' + std::to_string(i) + ']' + field);
+  };
+  for (const auto& [name, array] : EnemyArrays()) indexed(name, 4);
+  indexed("AlienShotDirection", 4);
+  indexed("CheatResults", 7);
+  indexed("Shots", 20, ".Direction");
+  indexed("Shots", 20, ".Kind");
+  indexed("Save.Keys", 8);
+  for (const char* field : {".Name", ".MaxLevel", ".BossChoice", ".BossPicture", ".Difficulty", ".BossTransparent"})
+    indexed("Save.Slot", savefile::kSlotCount, field);
+  return names;
+}
+
 }  // namespace sim

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 class TFormBrixa;
@@ -17,5 +18,9 @@ std::optional<std::string> GetVariable(game::TFormBrixa& form, const std::string
 // Sets a variable or a sprite's Left/Top/Width/Height/Visible ("ImageBrixa.Top"). Returns
 // an error text, empty on success.
 std::string SetVariable(game::TFormBrixa& form, const std::string& name, const std::string& value);
+
+// Every name GetVariable knows, each array element and save slot field spelt out (sprites'
+// fields, which `set` also takes, are not among them).
+std::vector<std::string> VariableNames();
 
 }  // namespace sim

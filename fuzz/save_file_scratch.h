@@ -9,6 +9,9 @@
 
 namespace fuzz {
 
+// The fastest temporary folder there is (/dev/shm where it exists).
+const std::filesystem::path& ScratchFolder();
+
 // Writes the bytes into the scratch file and returns its path.
 const std::filesystem::path& ScratchFile(std::span<const std::uint8_t> bytes);
 

@@ -115,7 +115,7 @@ TEST(Recorder, SetUpStepChecksAndClosingChecks) {
   r.Action({"down", "37"}, {{"print ImageBrixa", "ImageBrixa 1 2 3 4 1 BrixaLinks"}});
   r.Finish({{"get Energy", "Energy 200"}});
   EXPECT_EQ(out.str(),
-            "# Brixa recording: replay it with brixa-sim in this folder\nscreen 1024 768\nseed 42\n"
+            "# Brixa recording: replay it with brixa-sim --replay\nscreen 1024 768\nseed 42\n"
             "savefrom bug-start.dat\ntick 1\ndown 37\nprint ImageBrixa\nexpect ImageBrixa 1 2 3 4 1 BrixaLinks\n# the state at the end of the run\nget Energy\nexpect Energy 200\n");
 }
 

@@ -115,11 +115,11 @@ struct Replay {
   QByteArray Out, Err;
 };
 
-// brixa-sim on a recording, in the recording's folder (where its copies lie).
+// brixa-sim replaying a recording as a bug report's reader does: in replay mode, which takes
+// the copies from the recording's folder and nothing from anywhere else.
 Replay RunSim(const QString& script) {
   QProcess sim;
-  sim.setWorkingDirectory(QFileInfo(script).absolutePath());
-  sim.start(QStringLiteral(BRIXA_SIM), {script});
+  sim.start(QStringLiteral(BRIXA_SIM), {QStringLiteral("--replay"), script});
   Replay r;
   if (!sim.waitForFinished(60000)) return r;
   r.Status = sim.exitCode();

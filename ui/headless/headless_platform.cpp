@@ -44,6 +44,11 @@ Picture HeadlessPlatform::TemplatePicture(std::string_view name) {
 }
 
 std::optional<Picture> HeadlessPlatform::LoadPicture(const std::string& path) {
+  if (MayReadPicture && !MayReadPicture(path)) return std::nullopt;
+  return ReadPicture(path);
+}
+
+std::optional<Picture> HeadlessPlatform::ReadPicture(const std::string& path) {
   // Decoded whole, though only the size is kept, so both backends accept the same files.
   const auto bitmap = ReadBitmapFile(path);
   if (!bitmap) return std::nullopt;

@@ -47,7 +47,11 @@ class HeadlessPlatform : public Platform {
 
   ScreenSize Screen() const override { return ScreenDim; }
   Picture TemplatePicture(std::string_view name) override;
-  std::optional<Picture> LoadPicture(const std::string& path) override;
+  // Asks MayReadPicture first, then reads the file with ReadPicture.
+  std::optional<Picture> LoadPicture(const std::string& path) final;
+  // A replay of a stranger's recording reads no picture outside its own folder: a path this
+  // refuses loads as no picture at all. Unset: every path may be read.
+  std::function<bool(const std::string& path)> MayReadPicture;
   std::optional<std::string> FileOpen(const std::string& filter) override;
   void Randomize() override {}  // stays with the seed, so runs repeat exactly
   int Random(int n) override;
@@ -56,6 +60,8 @@ class HeadlessPlatform : public Platform {
   std::deque<int> Rolls;
 
  protected:
+  // The picture file itself; here only its size is kept.
+  virtual std::optional<Picture> ReadPicture(const std::string& path);
   int DoMessageBox(const std::string& caption, const std::string& text, Buttons buttons) override;
   int DoShowModal(Form& form) override;
 
