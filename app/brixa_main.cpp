@@ -20,6 +20,7 @@
 #include "game/dialog_context_of.h"
 #include "ui/qt/game_window.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/translations.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   int status = 0;
   if (Answered(Parse(argc, argv), status)) return status;
   QApplication app(argc, argv);
+  ui::qt::InstallGermanTranslations(app);
   const app::CommandLine line = Parse(argc, argv);
   if (Answered(line, status)) return status;
   if (line.What == app::CommandLine::Action::Error) {
