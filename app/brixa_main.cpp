@@ -22,6 +22,7 @@
 #include "game/dialog_context_of.h"
 #include "ui/qt/game_window.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/translations.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   // A replay's private folder goes also when it is stopped; set before Qt makes its threads.
   if (Parse(argc, argv).Replay) sim::CleanUpOnStopSignals();
   QApplication app(argc, argv);
+  ui::qt::InstallGermanTranslations(app);
   const app::CommandLine line = Parse(argc, argv);
   if (Answered(line, status)) return status;
   if (line.What == app::CommandLine::Action::Error) {

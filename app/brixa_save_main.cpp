@@ -10,6 +10,7 @@
 #include "app/save_location.h"
 #include "editor/brixa_save_form.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/translations.h"
 
 int main(int argc, char** argv) {
   app::IgnoreFileSizeSignal();
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   QApplication app(argc, argv);
+  ui::qt::InstallGermanTranslations(app);
   QApplication::setApplicationName(QStringLiteral("BrixaSave"));
   QApplication::setDesktopFileName(QStringLiteral(BRIXA_DESKTOP_ID));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(BRIXA_DESKTOP_ID)));

@@ -100,7 +100,8 @@ std::string CheckedText(const ui::Control& c) {
 
 // A key as the focused control of a window receives it. A window with key handlers gets the
 // key; its controls get it only when it lets them (see ui::Form::KeysCaptured): Enter then
-// presses the default button, Esc the cancel button or the close box.
+// presses the default button, Esc the cancel button, or in a window without key handlers
+// the close box.
 void KeyToForm(ui::Form& form, int key, bool down, bool up) {
   const bool handlers = form.OnKeyDown || form.OnKeyUp;
   const bool controlsGetIt = !handlers || (form.KeysCaptured && !form.KeysCaptured());
@@ -112,7 +113,7 @@ void KeyToForm(ui::Form& form, int key, bool down, bool up) {
         if ((key == 13 && b->Default) || (key == 27 && b->Cancel)) target = b;
     if (target)
       ui::Click(*target);
-    else if (key == 27)
+    else if (key == 27 && !handlers)
       ui::CloseBox(form);
   }
   if (up && form.ModalResult == ui::mrNone && form.OnKeyUp) form.OnKeyUp(key);

@@ -31,6 +31,7 @@ void PlaceDialog(ui::Form& form, const std::string& caption, int width, int heig
   const ui::ScreenSize screen = form.platform().Screen();
   form.Left = (screen.Width - width) / 2;
   form.Top = (screen.Height - height) / 2;
+  form.Centred = true;  // also for the size its activation gives it
 }
 
 ui::GroupBox& AddGroupBox(ui::Form& form, const char* name, ui::Control* parent, int left, int top,

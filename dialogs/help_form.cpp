@@ -53,7 +53,9 @@ constexpr PageItem kPageItems[] = {
     {"Waffen", Kind::Label, "LabelRaketenwerfer", nullptr, 24, 356, 0, 0, "Raketenwerfer"},
     {"Waffen", Kind::Label, "LabelA5", nullptr, 130, 336, 0, 0, "sehr gross"},
     {"Waffen", Kind::Label, "LabelB5", nullptr, 225, 336, 0, 0, "sehr lang"},
-    // Alien: the three kinds by strength and the end bosses (big pictures shown smaller).
+    // Alien: the three kinds by strength and the end bosses (big pictures shown smaller). All
+    // see-through, the strong one too: our pictures stand on a key colour that would show as
+    // a box around it.
     {"Alien", Kind::Picture, "ImageAlienAkteX", nullptr, 27, 34, 68, 86, "ImageGrunKrallenRechts"},
     {"Alien", Kind::Label, "LabelAlien1", nullptr, 50, 123, 0, 0, "leicht"},
     {"Alien", Kind::Picture, "ImageGrunAlien", nullptr, 112, 34, 78, 90, "AlienGrunBigSammelLinks"},
@@ -159,7 +161,6 @@ TFormHilfe::TFormHilfe(ui::Platform& platform, DialogContext context)
     }
     pageControls_.push_back(c);
   }
-  static_cast<ui::Sprite*>(Find("ImageSimpsonAlien"))->Transparent = false;
   for (const ExtraPicture& e : ExtraPictures()) {
     ui::Sprite& s = AddPicture(*this, e.Name, GroupBoxWaffen, e.Left, e.Top, e.Art, e.Width, e.Height);
     s.Hint = e.Hint;

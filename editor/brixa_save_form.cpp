@@ -126,6 +126,7 @@ void TFormBrixaSave::LoadCurrentFile() {
   for (const auto& slot : SaveData.Slots)
     if (slot.InUse()) name.Items.push_back(slot.Name);
   FileLoaded = true;
+  UnsavedChanges = false;
   ShowOpenFile();
 }
 
@@ -191,6 +192,7 @@ void TFormBrixaSave::ComboBoxNameExit() {
   slot.Name = savefile::Utf8Left(text, savefile::kNameMax);
   slot.MaxLevel = 0;
   SelectedSlot = free;
+  UnsavedChanges = true;
   // Without an open file there is nowhere to write; a refused file the user keeps leaves the
   // profile in memory only.
   if (FileLoaded)
@@ -202,7 +204,9 @@ void TFormBrixaSave::ComboBoxNameExit() {
 void TFormBrixaSave::ComboBoxLevelChange() {
   if (SelectedSlot == 0) return;
   const int level = LevelOfText(Combo(*this, "ComboBoxLevel").Caption);
-  if (level >= 0) SaveData.Slot(SelectedSlot).MaxLevel = level;
+  if (level < 0 || SaveData.Slot(SelectedSlot).MaxLevel == level) return;
+  SaveData.Slot(SelectedSlot).MaxLevel = level;
+  UnsavedChanges = true;
 }
 
 void TFormBrixaSave::ComboBoxLevelExit() {
@@ -214,13 +218,17 @@ bool TFormBrixaSave::Save() {
   if (FileRefused) {
     const std::string question = "Die Datei " + CurrentFileName.string() +
                                  " ist kein Brixa-Spielstand.\rWollen Sie sie trotzdem überschreiben?";
-    if (platform().MessageBox("Warnung!", question, ui::Buttons::YesNo) != ui::mrYes) return false;
+    if (platform().MessageBox("Warnung!", question, ui::Buttons::YesNo) != ui::mrYes) {
+      UnsavedChanges = false;  // the user chose to keep the file as it is
+      return false;
+    }
   }
   if (!savefile::WriteSaveFile(CurrentFileName, SaveData)) {
     platform().MessageBox("Info", "Fehler beim Speichern.", ui::Buttons::Ok);
     return false;
   }
   FileRefused = false;  // the file holds a record of ours now
+  UnsavedChanges = false;
   return true;
 }
 
@@ -233,8 +241,9 @@ void TFormBrixaSave::BitBtn1Click() {
 }
 
 void TFormBrixaSave::ButtonEndeClick() {
-  // A refused file is left as it is: ending is no moment to destroy it.
-  if (FileLoaded && !FileRefused) Save();
+  // A refused file is left as it is: ending is no moment to destroy it, unless the user's
+  // own changes would be lost without a word; then Save asks as the floppy button does.
+  if (FileLoaded && (!FileRefused || UnsavedChanges)) Save();
   if (ModalResult == ui::mrNone) ModalResult = ui::mrOk;
 }
 

@@ -3,8 +3,8 @@
 // inserts a profile by name, sets a profile's highest level and writes the file back.
 //
 // A file the editor cannot take as a save (too short, too long, unreadable) is never
-// overwritten without asking: "&Ende" leaves it alone, the floppy button and an insertion
-// ask first.
+// overwritten without asking: the floppy button and an insertion ask first, and "&Ende"
+// leaves it alone unless the user's changes would be lost, when it asks the same.
 
 #include <filesystem>
 #include <string>
@@ -42,6 +42,9 @@ class TFormBrixaSave : public ui::Form {
   // The file at CurrentFileName is something other than a save record of exactly 1056 bytes;
   // writing over it destroys it, so that needs the user's word.
   bool FileRefused = false;
+  // A level or a profile the user gave is in memory only: neither written nor declined to be
+  // written over a refused file.
+  bool UnsavedChanges = false;
 
  private:
   // Reads CurrentFileName into SaveData (zeros when refused) and lists its profiles.

@@ -60,6 +60,7 @@ TFormBrixaMenu::TFormBrixaMenu(ui::Platform& platform, MenuTargets targets)
   const ui::ScreenSize screen = platform.Screen();
   Left = (screen.Width - kClientWidth) / 2;
   Top = (screen.Height - kClientHeight) / 2;
+  Centred = true;
 
   // The group box comes first so that it lies behind everything else.
   GroupBoxLevel = &Add<ui::GroupBox>("GroupBoxLevel");

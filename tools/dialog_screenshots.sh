@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of every window of Brixa on a virtual 1024 x 768 screen, each window on its
-# own: the start menu, help (two pages), credits, options, key configuration, cheats and
-# pause, written to OUTPUT_DIR (docs/dialogs in the repository).
+# own: the start menu, help (every page), credits, options, key configuration (idle and
+# waiting for the jump key), cheats and pause, written to OUTPUT_DIR (docs/dialogs in the
+# repository).
 #
 #   tools/dialog_screenshots.sh OUTPUT_DIR [BUILD_DIR]
 #
@@ -49,7 +50,7 @@ click_in "$menu" 110 82
 xdotool type --delay 60 "10"
 shoot "$menu" menu
 
-# Help: the Info page, the weapons and the aliens.
+# Help: every page, by its radio button; on the Extras page the keyhole's text shown.
 click_in "$menu" 48 132
 help="$(find_window '^Hilfe$')"
 shoot "$help" help-info
@@ -57,6 +58,13 @@ click_in "$help" 112 377
 shoot "$help" help-waffen
 click_in "$help" 112 353
 shoot "$help" help-alien
+click_in "$help" 184 329
+shoot "$help" help-steine
+click_in "$help" 184 353
+click_in "$help" 321 160  # the keyhole
+shoot "$help" help-extras
+click_in "$help" 184 377
+shoot "$help" help-cheats
 click_in "$help" 52 345  # OK
 sleep 0.5
 
@@ -76,8 +84,9 @@ options="$(find_window '^Optionen$')"
 shoot "$options" options
 click_in "$options" 355 157
 keys="$(find_window '^Tasten konfiguration$')"
-click_in "$keys" 270 158
 shoot "$keys" key-configuration
+click_in "$keys" 270 158
+shoot "$keys" key-configuration-waiting
 xdotool key space
 sleep 0.3
 click_in "$keys" 56 287

@@ -60,6 +60,9 @@ class Form {
   void SetWidth(int w);
   void SetHeight(int h);
   Constraints Limits;
+  // Where the window opens: centred on the screen for the size it has when it is shown
+  // (after its activation), or at Left, Top.
+  bool Centred = false;
   int Left = 0, Top = 0;
 
   // Scrolling: a new position is clamped to 0 .. max(0, Range - client extent) and every

@@ -10,16 +10,23 @@ int Platform::MessageBox(const std::string& caption, const std::string& text, Bu
 
 int Platform::ShowModal(Form& form) {
   form.ModalResult = mrNone;
-  modalStack_.push_back(&form);
+  modalStack_.push_back({&form, false});
   form.Activate();
   int r = DoShowModal(form);
   if (r == mrNone) r = mrCancel;
-  form.ModalResult = r;
-  // Still the top window while its close handler runs: a box it shows sits over it.
-  if (form.OnClose) form.OnClose();
+  CloseTop(r);
   modalStack_.pop_back();
   ReactivateTop();
   return r;
+}
+
+void Platform::CloseTop(int result) {
+  if (modalStack_.empty() || modalStack_.back().Closed) return;
+  modalStack_.back().Closed = true;
+  Form& form = *modalStack_.back().Shown;
+  form.ModalResult = result == mrNone ? mrCancel : result;
+  // Still the top window while its close handler runs: a box it shows sits over it.
+  if (form.OnClose) form.OnClose();
 }
 
 Picture Platform::StretchPicture(const Picture& picture, int width, int height) {

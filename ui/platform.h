@@ -55,17 +55,25 @@ class Platform {
   virtual int Random(int n) = 0;
 
   // The form shown modally on top, or nullptr.
-  Form* TopModal() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
+  Form* TopModal() const { return modalStack_.empty() ? nullptr : modalStack_.back().Shown; }
 
  protected:
   virtual int DoMessageBox(const std::string& caption, const std::string& text, Buttons buttons) = 0;
   // Runs the form's modal loop; returns when form.ModalResult is non-zero or the form was
   // closed by its close box (then mrCancel).
   virtual int DoShowModal(Form& form) = 0;
+  // Sets the result of the form on top and runs its close handler, once. A backend calls it
+  // while the window is still on the screen, so that a question the handler asks sits over
+  // it; otherwise it runs when DoShowModal has returned.
+  void CloseTop(int result);
 
  private:
   void ReactivateTop();
-  std::vector<Form*> modalStack_;
+  struct Modal {
+    Form* Shown;
+    bool Closed;  // its close handler has run
+  };
+  std::vector<Modal> modalStack_;
 };
 
 }  // namespace ui

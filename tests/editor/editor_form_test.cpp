@@ -230,20 +230,51 @@ Bytes RefusedBytes(const RefusedFile& file) {
   return bytes;
 }
 
-TEST(EditorRefusedFile, EndeLeavesItByteForByte) {
-  for (const auto& file : kRefused) {
-    EditorSession s;
-    s.WriteFile(RefusedBytes(file));
-    s.Run([&](TFormBrixaSave& f) {
-      EXPECT_TRUE(f.FileRefused) << file.Case;
-      EXPECT_EQ(Box(f, "ComboBoxName").Items.size(), file.ListsKim ? 3u : 0u) << file.Case;
-      Type(f, "ComboBoxName", "Kim");
-      Type(f, "ComboBoxLevel", "9");
-      Press(f, "ButtonEnde");
-    });
-    EXPECT_EQ(s.FileBytes(), RefusedBytes(file)) << file.Case;
-    EXPECT_EQ(s.reports, (Lines{kCredits})) << file.Case;
-  }
+// "&Ende" never writes over a refused file unasked. Without changes it leaves the file
+// byte for byte; a level changed there would be lost without a word, so it asks the floppy
+// button's question: No closes without writing, Yes writes a plain save with the level.
+TEST(EditorRefusedFile, EndeLeavesItUnlessAChangeWouldBeLostAndTheUserAgrees) {
+  const std::string question = "MSG Warnung!|Die Datei %s ist kein Brixa-Spielstand.\\rWollen Sie sie trotzdem überschreiben?|";
+  const struct {
+    const char* Case;
+    const char* Level;  // typed into the level box; nullptr: nothing changed
+    int Answer;
+  } rows[] = {
+      {"unchanged", nullptr, ui::mrNone},
+      {"the same level again", "4", ui::mrNone},
+      {"a new level, No", "9", ui::mrNo},
+      {"a new level, Yes", "9", ui::mrYes},
+  };
+  for (const auto& file : kRefused)
+    for (const auto& row : rows) {
+      const std::string what = std::string(file.Case) + ", " + row.Case;
+      EditorSession s;
+      s.WriteFile(RefusedBytes(file));
+      if (row.Answer != ui::mrNone) s.platform.Answers = {row.Answer};
+      s.Run([&](TFormBrixaSave& f) {
+        EXPECT_TRUE(f.FileRefused) << what;
+        EXPECT_EQ(Box(f, "ComboBoxName").Items.size(), file.ListsKim ? 3u : 0u) << what;
+        Type(f, "ComboBoxName", "Kim");
+        if (row.Level) Type(f, "ComboBoxLevel", row.Level);
+        Press(f, "ButtonEnde");
+      });
+      // A cut-off file lists no Kim, so her level changes nothing there; she has 4 already.
+      const bool asked = file.ListsKim && row.Level && std::string(row.Level) != "4";
+      Lines want;
+      if (asked) {
+        std::string asked = question;
+        asked.replace(asked.find("%s"), 2, s.savePath.string());
+        want.push_back(asked + (row.Answer == ui::mrYes ? "Yes" : "No"));
+      }
+      want.push_back(kCredits);
+      EXPECT_EQ(s.reports, want) << what;
+      if (asked && row.Answer == ui::mrYes) {
+        EXPECT_EQ(s.FileBytes().size(), savefile::kRecordSize) << what;
+        EXPECT_EQ(s.Stored().Slot(1).MaxLevel, 9) << what;
+      } else {
+        EXPECT_EQ(s.FileBytes(), RefusedBytes(file)) << what;
+      }
+    }
 }
 
 TEST(EditorRefusedFile, SavingOrInsertingAsksFirstNamingTheFile) {

@@ -1,8 +1,11 @@
 // The dialogs as Qt shows them: real windows, real clicks and real key events.
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +24,7 @@
 #include "support/bitmap_fixture.h"
 #include "support/dialog_state.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/translations.h"
 
 namespace {
 
@@ -46,15 +50,22 @@ class DialogsViewTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void keyConfigurationCapturesEveryKey_data();
   void keyConfigurationCapturesEveryKey();
   void keyConfigurationIdleLetsEnterPressTheDefault();
   void optionsFileDialogCancelledAndChosen();
+  void keyConfigurationStaysUnderItsCloseQuestion();
   void helpSwitchesPages();
+  void helpShowsTheCheckedPageUnderItsMessage();
+  void helpAlienPageShowsNoKeyColour();
   void cheatCodeTypedAndBoxesShown();
   void creditsCloseOnAClickOnThePicture();
   void pauseClosesOnAnyKey();
 };
+
+// As the programs start: Qt's own windows speak German.
+void DialogsViewTest::initTestCase() { QVERIFY(ui::qt::InstallGermanTranslations(*QCoreApplication::instance())); }
 
 void DialogsViewTest::keyConfigurationCapturesEveryKey_data() {
   QTest::addColumn<int>("qtKey");
@@ -142,21 +153,26 @@ void DialogsViewTest::optionsFileDialogCancelledAndChosen() {
     QVERIFY(Widget<QPushButton>(window, "ButtonOK")->isDefault());
     QCOMPARE(Widget<QLineEdit>(window, "EditPfad")->toolTip(),
              QStringLiteral("Pfad vom gewünschtem Bild eingeben (nur .bmp)"));
+    QCOMPARE(Widget<QCheckBox>(window, "CheckBoxTransparent")->toolTip(),
+             QStringLiteral("Transparent heisst, dass die Farbe, die unten links\nim geladenen Bild ist, "
+                            "überall im Bild durchsichtig wird"));
     ClickIndicator(Widget<QRadioButton>(window, "RadioButtonBenutzer"));
     auto* load = Widget<QPushButton>(window, "ButtonLaden");
     QVERIFY(load->isEnabled());
     QVERIFY(!load->icon().isNull());
-    QStringList filters;
+    QStringList filters, buttons;
     OnNextModal(
         [&](QWidget* box) {
           auto* files = qobject_cast<QFileDialog*>(box);
           QVERIFY(files);
           filters = files->nameFilters();
+          for (auto* b : files->findChild<QDialogButtonBox*>()->buttons()) buttons << b->text().remove(u'&');
           files->reject();
         },
         window);
     QTest::mouseClick(load, Qt::LeftButton);
     QCOMPARE(filters, QStringList{QStringLiteral("Bilder (*.bmp)")});
+    QCOMPARE(buttons, (QStringList{QStringLiteral("Öffnen"), QStringLiteral("Abbrechen")}));
     QCOMPARE(Widget<QLineEdit>(window, "EditPfad")->text(), QString());
 
     OnNextModal(
@@ -174,6 +190,28 @@ void DialogsViewTest::optionsFileDialogCancelledAndChosen() {
   QCOMPARE(g.platform.ShowModal(dialog), int(ui::mrOk));
   QCOMPARE(g.state.SaveData.Slot(1).BossChoice, 3);
   QCOMPARE(g.state.SaveData.Slot(1).BossPicture, monster);
+}
+
+// Closed by its close box, the key configuration asks whether to save while it is still to
+// be seen under the question.
+void DialogsViewTest::keyConfigurationStaysUnderItsCloseQuestion() {
+  Game g;
+  dialogs::TFormTastenKonfi dialog(g.platform, g.Context());
+  bool visibleUnderQuestion = false;
+  QString question;
+  OnNextModal([&](QWidget* window) {
+    OnNextModal(
+        [&](QWidget* box) {
+          question = qobject_cast<QMessageBox*>(box)->text();
+          visibleUnderQuestion = window->isVisible();
+          QTest::mouseClick(FindButton<QAbstractButton>(box, QStringLiteral("Nein")), Qt::LeftButton);
+        },
+        window);
+    window->close();
+  });
+  QCOMPARE(g.platform.ShowModal(dialog), int(ui::mrCancel));
+  QCOMPARE(question, QStringLiteral("Wollen Sie die Tastenkonfiguration speichern?"));
+  QVERIFY(visibleUnderQuestion);
 }
 
 void DialogsViewTest::helpSwitchesPages() {
@@ -205,6 +243,57 @@ void DialogsViewTest::helpSwitchesPages() {
     QTest::mouseClick(Widget<QPushButton>(window, "ButtonOK"), Qt::LeftButton);
   });
   QCOMPARE(g.platform.ShowModal(dialog), int(ui::mrOk));
+}
+
+// Cheats without a profile: while the message says so, the window shows what the click did
+// (the Cheats page, its radio button alone checked); afterwards the Info page again, the
+// Cheats button still checked.
+void DialogsViewTest::helpShowsTheCheckedPageUnderItsMessage() {
+  Game g;
+  g.state.CurrentPlayer = 0;
+  dialogs::TFormHilfe dialog(g.platform, g.Context());
+  QStringList checkedUnderBox;
+  QString memoUnderBox;
+  OnNextModal([&](QWidget* window) {
+    auto checked = [window] {
+      QStringList names;
+      for (auto* r : window->findChildren<QRadioButton*>())
+        if (r->isChecked()) names << r->objectName();
+      return names;
+    };
+    OnNextModal(
+        [&](QWidget* box) {
+          QCOMPARE(qobject_cast<QMessageBox*>(box)->text(), QStringLiteral("Wählen sie einen Spieler"));
+          checkedUnderBox = checked();
+          memoUnderBox = Widget<QPlainTextEdit>(window, "Memo")->toPlainText();
+          FindButton<QPushButton>(box, QStringLiteral("OK"))->click();
+        },
+        window);
+    ClickIndicator(Widget<QRadioButton>(window, "RadioButtonCheats"));
+    QCOMPARE(checked(), QStringList{QStringLiteral("RadioButtonCheats")});
+    QVERIFY(Widget<QLabel>(window, "LabelEmail")->isVisible());  // the Info page
+    QTest::mouseClick(Widget<QPushButton>(window, "ButtonOK"), Qt::LeftButton);
+  });
+  g.platform.ShowModal(dialog);
+  QCOMPARE(checkedUnderBox, QStringList{QStringLiteral("RadioButtonCheats")});
+  QVERIFY(memoUnderBox.startsWith(QStringLiteral("Die Cheats können Sie erst sehen")));
+}
+
+// The strong alien stands on the dialog like the others, not on its picture's key colour.
+void DialogsViewTest::helpAlienPageShowsNoKeyColour() {
+  Game g;
+  dialogs::TFormHilfe dialog(g.platform, g.Context());
+  int keyColoured = -1;
+  OnNextModal([&](QWidget* window) {
+    ClickIndicator(Widget<QRadioButton>(window, "RadioButtonAlien"));
+    const QImage shown = Widget<QLabel>(window, "ImageSimpsonAlien")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    keyColoured = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) keyColoured += shown.pixel(x, y) == qRgb(255, 0, 255);
+    QTest::mouseClick(Widget<QPushButton>(window, "ButtonOK"), Qt::LeftButton);
+  });
+  g.platform.ShowModal(dialog);
+  QCOMPARE(keyColoured, 0);
 }
 
 void DialogsViewTest::cheatCodeTypedAndBoxesShown() {

@@ -28,6 +28,8 @@ class EditorViewTest : public QObject {
 
  private slots:
   void opensTheGamesFileInsertsAProfileAndEnds();
+  void opensAtItsPlaceAndEscDoesNotCloseIt();
+  void droppingDownAListIsNotLeavingTheBox();
 };
 
 void EditorViewTest::opensTheGamesFileInsertsAProfileAndEnds() {
@@ -99,6 +101,81 @@ void EditorViewTest::opensTheGamesFileInsertsAProfileAndEnds() {
   savefile::TSaveData stored;
   QVERIFY(savefile::ReadSaveFile(file, stored));
   QCOMPARE(stored.Slot(3).Name, std::string("Lea"));
+}
+
+// The window opens at 203, 213 on the screen; Esc is no key of the editor: it neither closes
+// the window nor shows the credits.
+void EditorViewTest::opensAtItsPlaceAndEscDoesNotCloseIt() {
+  QTemporaryDir dir;
+  ui::qt::QtPlatform platform;
+  editor::TFormBrixaSave form(platform, dir.filePath(QStringLiteral("Brixa.dat")).toStdString());
+  QPoint shownAt;
+  bool openAfterEsc = false;
+  OnNextModal([&](QWidget* window) {
+    shownAt = window->pos();
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::qWait(50);  // a credits window would open by now
+    openAfterEsc = window->isVisible() && QApplication::activeModalWidget() == window;
+    form.CreditsOnClose = false;
+    window->close();
+  });
+  platform.ShowModal(form);
+  QCOMPARE(shownAt, QPoint(203, 213));
+  QVERIFY(openAfterEsc);
+}
+
+// Opening the list of the name box or of the level box keeps the focus in the box: neither
+// the insertion question for a typed name nor the level box's complaint comes up. Leaving
+// the box for a button afterwards asks.
+void EditorViewTest::droppingDownAListIsNotLeavingTheBox() {
+  QTemporaryDir dir;
+  const std::string file = dir.filePath(QStringLiteral("Brixa.dat")).toStdString();
+  savefile::TSaveData data = savefile::DefaultSaveData();
+  data.Slot(1).Name = "Kim";
+  QVERIFY(savefile::WriteSaveFile(file, data));
+  ui::qt::QtPlatform platform;
+  editor::TFormBrixaSave form(platform, file);
+  QStringList boxes;
+  OnNextModal([&](QWidget* window) {
+    QVERIFY(Activate(window));
+    auto dropDown = [](QComboBox* combo) {
+      combo->setFocus(Qt::TabFocusReason);
+      QVERIFY(DropDownAndBack(combo));
+    };
+    auto* name = Widget<QComboBox>(window, "ComboBoxName");
+    auto* level = Widget<QComboBox>(window, "ComboBoxLevel");
+    name->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(name, QStringLiteral("Kim"));
+    level->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(level, QStringLiteral("12"));
+    // Answers the level box's complaint once it is left for the name box.
+    OnNextModal([&](QWidget* box) {
+      boxes << qobject_cast<QMessageBox*>(box)->text();
+      QTest::keyClick(box, Qt::Key_Return);
+    }, window);
+    dropDown(level);
+    QCOMPARE(boxes.size(), 0);
+    name->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(boxes.size(), 1);
+    QVERIFY(Activate(window));  // as the desktop does when the box has gone
+    name->clearEditText();
+    QTest::keyClicks(name, QStringLiteral("Neu"));
+    dropDown(name);
+    dropDown(name);
+    QCOMPARE(boxes.size(), 1);
+    OnNextModal([&](QWidget* box) {
+      boxes << qobject_cast<QMessageBox*>(box)->text();
+      QTest::mouseClick(FindButton<QAbstractButton>(box, QStringLiteral("Nein")), Qt::LeftButton);
+    }, window);
+    Widget<QPushButton>(window, "ButtonInfo")->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(boxes.size(), 2);
+    form.CreditsOnClose = false;
+    window->close();
+  });
+  platform.ShowModal(form);
+  QCOMPARE(boxes, (QStringList{QStringLiteral("Geben sie einen gültigen Wert ein"),
+                               QStringLiteral("Wollen Sie den Spieler Neu einfügen?")}));
 }
 
 QTEST_MAIN(EditorViewTest)

@@ -3,6 +3,7 @@
 // closes with the model's modal result.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QtTest>
 #include <vector>
 
@@ -37,9 +39,12 @@ class FormViewTest : public QObject {
 
  private slots:
   void typingAndClickingDriveTheModel();
-  void closingWithoutAButtonCancels_data();
-  void closingWithoutAButtonCancels();
+  void closeBoxCancelsAndEscWithoutACancelButtonIsIgnored();
   void escClicksTheCancelButton();
+  void placedCentredForItsSizeOrWhereItSays();
+  void closeHandlerRunsWhileTheWindowShows();
+  void leavingABoxByAClickRunsItsExitFirst();
+  void openingTheDropDownIsNoExit();
   void groupBoxHoldsItsControls();
   void formWithKeyHandlersGetsEveryKey();
   void widgetsShowTheModelAfterANestedBox();
@@ -105,14 +110,9 @@ void FormViewTest::typingAndClickingDriveTheModel() {
   QCOMPARE(Joined(changes), QStringLiteral("K, Ki, Anna, Ann"));
 }
 
-void FormViewTest::closingWithoutAButtonCancels_data() {
-  QTest::addColumn<bool>("byEsc");
-  QTest::newRow("Esc") << true;
-  QTest::newRow("close box") << false;
-}
-
-void FormViewTest::closingWithoutAButtonCancels() {
-  QFETCH(bool, byEsc);
+// Esc means nothing in a window without a Cancel button; its close box closes it with
+// Cancel.
+void FormViewTest::closeBoxCancelsAndEscWithoutACancelButtonIsIgnored() {
   ui::qt::QtPlatform platform;
   ui::Form form(platform, "TFormTest");
   form.SetWidth(100);
@@ -120,14 +120,19 @@ void FormViewTest::closingWithoutAButtonCancels() {
   auto& ok = form.Add<ui::Button>("ButtonOk");
   ok.Width = 40, ok.Height = 20;
   ok.ModalResult = ui::mrOk;
+  int closeHandlers = 0;
+  form.OnClose = [&] { ++closeHandlers; };
   OnNextModal([&](QWidget* dialog) {
-    if (byEsc)
-      QTest::keyClick(dialog, Qt::Key_Escape);
-    else
-      dialog->close();
+    QTest::keyClick(Widget<QPushButton>(dialog, "ButtonOk"), Qt::Key_Escape);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(form.ModalResult, int(ui::mrNone));
+    QCOMPARE(closeHandlers, 0);
+    dialog->close();
   });
   QCOMPARE(platform.ShowModal(form), int(ui::mrCancel));
   QCOMPARE(form.ModalResult, int(ui::mrCancel));
+  QCOMPARE(closeHandlers, 1);
 }
 
 // Esc presses a Cancel button, so its handler runs as if clicked.
@@ -145,6 +150,111 @@ void FormViewTest::escClicksTheCancelButton() {
   OnNextModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
   QCOMPARE(platform.ShowModal(form), int(ui::mrNo));
   QVERIFY(ran);
+}
+
+// A centred window is centred for the size its activation gave it; any other opens at its
+// Left and Top.
+void FormViewTest::placedCentredForItsSizeOrWhereItSays() {
+  for (const bool centred : {true, false}) {
+    ui::qt::QtPlatform platform;
+    ui::Form form(platform, "TFormTest");
+    form.SetWidth(192);
+    form.SetHeight(150);
+    form.Centred = centred;
+    form.Left = 203;
+    form.Top = 213;
+    form.OnActivate = [&] { form.SetWidth(395); };
+    QPoint shownAt;
+    OnNextModal([&](QWidget* dialog) {
+      shownAt = dialog->pos();
+      dialog->close();
+    });
+    platform.ShowModal(form);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint want = centred ? screen.center() - QRect(0, 0, 395, 150).center() : QPoint(203, 213);
+    QCOMPARE(shownAt, want);
+  }
+}
+
+// A close handler that asks something asks over its window, still on the screen.
+void FormViewTest::closeHandlerRunsWhileTheWindowShows() {
+  ui::qt::QtPlatform platform;
+  ui::Form form(platform, "TFormTest");
+  form.SetWidth(100);
+  form.SetHeight(50);
+  QWidget* shown = nullptr;
+  bool visibleWhileClosing = false;
+  form.OnClose = [&] { visibleWhileClosing = shown && shown->isVisible(); };
+  OnNextModal([&](QWidget* dialog) {
+    shown = dialog;
+    dialog->close();
+  });
+  platform.ShowModal(form);
+  QVERIFY(visibleWhileClosing);
+}
+
+namespace {
+
+// A name box whose exit handler and a button whose click each note themselves.
+struct BoxAndButton {
+  explicit BoxAndButton(ui::Platform& platform) : form(platform, "TFormTest") {
+    form.SetWidth(240);
+    form.SetHeight(120);
+    name.Left = 10, name.Top = 10, name.Width = 145, name.Height = 21;
+    name.Items = {"Anna", "Kim"};
+    name.OnExit = [this] { log << "exit " + QString::fromStdString(name.Caption); };
+    button.Left = 10, button.Top = 60, button.Width = 80, button.Height = 25;
+    button.Caption = "Laden";
+    button.OnClick = [this] { log << "click"; };
+  }
+  // The window made active and its name box given the focus, as a click into it does.
+  static QComboBox* Focused(QWidget* dialog) {
+    if (!Activate(dialog)) return nullptr;
+    auto* combo = Widget<QComboBox>(dialog, "ComboBoxName");
+    combo->setFocus(Qt::TabFocusReason);
+    return combo;
+  }
+
+  ui::Form form;
+  ui::ComboBox& name = form.Add<ui::ComboBox>("ComboBoxName");
+  ui::Button& button = form.Add<ui::Button>("ButtonLoad");
+  QStringList log;
+};
+
+}  // namespace
+
+// Leaving a box by clicking a button: the box's exit handler runs before the click's,
+// however the events of the click come in.
+void FormViewTest::leavingABoxByAClickRunsItsExitFirst() {
+  ui::qt::QtPlatform platform;
+  BoxAndButton f(platform);
+  OnNextModal([&](QWidget* dialog) {
+    QComboBox* combo = BoxAndButton::Focused(dialog);
+    QVERIFY(combo);
+    QTest::keyClicks(combo->lineEdit(), "11");
+    QTest::mouseClick(Widget<QPushButton>(dialog, "ButtonLoad"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    dialog->close();
+  });
+  platform.ShowModal(f.form);
+  QCOMPARE(f.log.join(QStringLiteral(", ")), QStringLiteral("exit 11, click"));
+}
+
+// The drop-down list takes the focus into a window of its own: the box is not left. Going on
+// to another control afterwards is.
+void FormViewTest::openingTheDropDownIsNoExit() {
+  ui::qt::QtPlatform platform;
+  BoxAndButton f(platform);
+  OnNextModal([&](QWidget* dialog) {
+    QComboBox* combo = BoxAndButton::Focused(dialog);
+    QVERIFY(combo);
+    for (int i = 0; i < 2; ++i) QVERIFY(DropDownAndBack(combo));  // the list made, then reused
+    QCOMPARE(f.log, QStringList());
+    Widget<QPushButton>(dialog, "ButtonLoad")->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(f.log, QStringList{QStringLiteral("exit ")});
+    dialog->close();
+  });
+  platform.ShowModal(f.form);
 }
 
 // Controls of a group box sit inside it at positions relative to it; the model keeps its

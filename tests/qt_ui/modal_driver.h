@@ -2,7 +2,9 @@
 // Acting on modal windows from a test: the window's event loop blocks the test, so the
 // actions are queued to run from inside it once the window is up.
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QPointer>
 #include <QElapsedTimer>
@@ -48,4 +50,23 @@ Button* FindButton(QWidget* window, const QString& text) {
 // Clicks a check box or radio button on its indicator, where a click always counts.
 inline void ClickIndicator(QWidget* button) {
   QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+}
+
+// Makes the window the active one, as the desktop does when it is clicked or a box over it
+// has gone: only then do focus changes inside it happen.
+inline bool Activate(QWidget* window) {
+  window->activateWindow();
+  return QTest::qWaitForWindowActive(window);
+}
+
+// Opens the combo box's drop-down list with a click on its arrow and closes it with Esc.
+// False when the list did not come or did not go.
+inline bool DropDownAndBack(QComboBox* combo) {
+  QTest::mouseClick(combo, Qt::LeftButton, Qt::NoModifier, QPoint(combo->width() - 6, combo->height() / 2));
+  if (!QTest::qWaitFor([combo] { return combo->view()->isVisible(); })) return false;
+  QTest::qWait(20);  // the list has the focus now
+  QTest::keyClick(combo->view(), Qt::Key_Escape);
+  if (!QTest::qWaitFor([combo] { return !combo->view()->isVisible(); })) return false;
+  QTest::qWait(20);
+  return true;
 }

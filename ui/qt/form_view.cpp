@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <unordered_map>
 
@@ -56,8 +57,12 @@ FormView::~FormView() {
 
 int FormView::Run() {
   if (form_.ModalResult != mrNone) return form_.ModalResult;
+  // Its size now is the one its activation gave it (the cheat window's width).
   const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (screen) move(screen->availableGeometry().center() - rect().center());
+  if (!form_.Centred)
+    move(form_.Left, form_.Top);
+  else if (screen)
+    move(screen->geometry().center() - rect().center());
   exec();
   if (form_.ModalResult == mrNone) form_.ModalResult = mrCancel;
   return form_.ModalResult;
@@ -71,7 +76,21 @@ void FormView::SyncAll() {
   for (const auto& view : views_) view->Sync();
 }
 
+void FormView::Soon(std::function<void()> step) {
+  soon_.push_back(std::move(step));
+  QTimer::singleShot(0, this, [this] { RunSoonSteps(); });
+}
+
+void FormView::RunSoonSteps() {
+  while (!soon_.empty() && !finished_) {
+    const std::function<void()> step = std::move(soon_.front());
+    soon_.erase(soon_.begin());
+    step();
+  }
+}
+
 void FormView::Deliver(const std::function<void()>& action, const std::vector<std::string>& words) {
+  RunSoonSteps();  // what happened first is handled first
   if (finished_) return;
   // A button that Enter or Esc pressed after the form heard the key is part of that key: a
   // script's key presses it too.
@@ -87,6 +106,7 @@ void FormView::Deliver(const std::function<void()>& action, const std::vector<st
 void FormView::Finish(int result) {
   if (finished_) return;
   finished_ = true;
+  if (OnClosing) OnClosing(result);
   done(result);
 }
 
@@ -117,11 +137,12 @@ bool FormView::event(QEvent* e) {
 }
 
 void FormView::keyPressEvent(QKeyEvent* e) {
-  if (e->matches(QKeySequence::Cancel) && !finished_) {
-    if (Button* cancel = CancelButton()) {
+  if (e->matches(QKeySequence::Cancel)) {
+    // Esc is a Cancel button's key; without one it means nothing (QDialog would close).
+    if (Button* cancel = CancelButton(); cancel && !finished_)
       Deliver([cancel] { ui::Click(*cancel); }, {"click", cancel->Name});
-      return;
-    }
+    e->accept();
+    return;
   }
   QDialog::keyPressEvent(e);
 }

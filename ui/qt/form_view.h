@@ -10,7 +10,7 @@
 // the dialog. A form that says when it captures keys (KeysCaptured) lets the widgets have
 // them too while it does not.
 // Otherwise the widgets take the keys as usual: Enter presses the default button, Esc clicks
-// the model's Cancel button or, without one, closes the dialog with mrCancel.
+// the model's Cancel button; a window without one ignores Esc.
 
 #include <QDialog>
 #include <functional>
@@ -27,9 +27,9 @@ class FormView : public QDialog, private EventSink {
   FormView(Form& form, QWidget* parent);
   ~FormView() override;
 
-  // Shows the dialog modally, centred on the screen; returns the form's modal result
-  // (mrCancel when it was closed by its close box). Returns at once when the form already
-  // has a result.
+  // Shows the dialog modally where the form says (centred, or at its Left and Top); returns
+  // the form's modal result (mrCancel when it was closed by its close box). Returns at once
+  // when the form already has a result.
   int Run();
 
   // Shows the model on every widget; runs no handler.
@@ -39,21 +39,28 @@ class FormView : public QDialog, private EventSink {
   // brixa-sim `dialog` block (a recording keeps them).
   std::function<void(const std::vector<std::string>&)> OnUserAction;
 
+  // Told once the form has its result, while the dialog is still shown: its close handler
+  // runs then, so that a question it asks sits over the dialog.
+  std::function<void(int result)> OnClosing;
+
  protected:
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
-  void reject() override;  // Esc without a Cancel button, and the close box
+  void reject() override;  // the close box
   bool eventFilter(QObject* watched, QEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
 
  private:
   void Deliver(const std::function<void()>& action, const std::vector<std::string>& words) override;
+  void Soon(std::function<void()> step) override;
+  void RunSoonSteps();
   void Finish(int result);
   Button* CancelButton() const;
   bool WidgetsGetKeys() const;
 
   Form& form_;
   std::vector<std::unique_ptr<ControlView>> views_;
+  std::vector<std::function<void()>> soon_;  // steps waiting for the event to be over
   bool finished_ = false;
   // Enter or Esc went to the form's key handler and goes on to the widgets now.
   bool keyPressesButtons_ = false;

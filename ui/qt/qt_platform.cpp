@@ -133,6 +133,7 @@ Picture QtPlatform::StretchPicture(const Picture& picture, int width, int height
 }
 
 std::optional<std::string> QtPlatform::FileOpen(const std::string& filter) {
+  ShowFormsAsTheyAre();
   const QString chosen = QFileDialog::getOpenFileName(DialogParent(), QStringLiteral("Öffnen"),
                                                       QString(), QtFileFilter(filter));
   if (chosen.isEmpty()) return std::nullopt;
@@ -160,6 +161,7 @@ QWidget* QtPlatform::DialogParent() const {
 
 int QtPlatform::DoMessageBox(const std::string& caption, const std::string& text,
                              Buttons buttons) {
+  ShowFormsAsTheyAre();
   const bool question = buttons != Buttons::Ok;
   QMessageBox::Icon icon = question ? QMessageBox::Question : QMessageBox::Information;
   if (!question && caption == "Warnung!") icon = QMessageBox::Warning;
@@ -191,9 +193,18 @@ int QtPlatform::DoMessageBox(const std::string& caption, const std::string& text
 int QtPlatform::DoShowModal(Form& form) {
   // A result set already (by the activation handler) closes the form before it shows.
   if (form.ModalResult != mrNone) return form.ModalResult;
+  ShowFormsAsTheyAre();
   FormView view(form, DialogParent());
   view.OnUserAction = OnFormAction;
+  view.OnClosing = [this](int result) { CloseTop(result); };
   return view.Run();
+}
+
+void QtPlatform::ShowFormsAsTheyAre() {
+  // A handler that opens a window has usually changed its own window first; the window
+  // below stays on the screen meanwhile and must not show the state before the click.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* view = dynamic_cast<FormView*>(w); view && view->isVisible()) view->SyncAll();
 }
 
 }  // namespace ui::qt

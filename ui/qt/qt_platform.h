@@ -50,6 +50,8 @@ class QtPlatform : public Platform {
 
  private:
   QWidget* DialogParent() const;
+  // Every open form window shows its model, before a window opens over it.
+  static void ShowFormsAsTheyAre();
 
   std::map<std::string, Picture, std::less<>> templates_;
   std::mt19937 rng_;

@@ -5,37 +5,47 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QTimer>
 
 #include "ui/qt/widgets/control_view.h"
 
 namespace ui::qt {
 namespace {
 
-// Watches the combo box and its text field for the focus going elsewhere in the window. The
-// window losing the activation (a message box, another program) or the list popping up is
-// no exit. The handler runs once the focus has settled, outside the focus event, because it
-// may open a message box.
+// Watches the combo box and its text field for the focus going to another control of the
+// same window. The window losing the activation (a message box, another program) or the
+// drop-down list taking the focus (a window of its own) is no exit. Where the focus went is
+// known when it leaves (Qt moves it first, then tells the old holder); the handler runs soon
+// after, outside the focus change, because it may open a message box.
 class ExitFilter : public QObject {
  public:
-  ExitFilter(QComboBox* combo, std::function<void()> onExit) : combo_(combo), onExit_(std::move(onExit)) {}
+  ExitFilter(QComboBox* combo, std::function<void(std::function<void()>)> soon, std::function<void()> onExit)
+      : combo_(combo), soon_(std::move(soon)), onExit_(std::move(onExit)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() == QEvent::FocusOut) {
+    if (e->type() == QEvent::FocusOut && !pending_) {
       const auto reason = static_cast<QFocusEvent*>(e)->reason();
-      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-        QTimer::singleShot(0, combo_, [this] {
-          QWidget* now = QApplication::focusWidget();
-          if (now != combo_ && !combo_->isAncestorOf(now)) onExit_();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && LeftForAnotherControl()) {
+        pending_ = true;  // the box and its text field both lose the focus: one exit
+        soon_([this] {
+          pending_ = false;
+          onExit_();
         });
+      }
     }
     return QObject::eventFilter(watched, e);
   }
 
  private:
+  bool LeftForAnotherControl() const {
+    const QWidget* now = QApplication::focusWidget();
+    return now && now != combo_ && !combo_->isAncestorOf(now) && now->window() == combo_->window();
+  }
+
   QComboBox* combo_;
+  std::function<void(std::function<void()>)> soon_;
   std::function<void()> onExit_;
+  bool pending_ = false;
 };
 
 class ComboBoxView : public ControlView {
@@ -60,11 +70,13 @@ class ComboBoxView : public ControlView {
       });
     }
     if (model.OnExit) {
-      exits_ = std::make_unique<ExitFilter>(combo_, [this] {
-        Deliver([this] {
-          if (model_.OnExit) model_.OnExit();
-        });
-      });
+      exits_ = std::make_unique<ExitFilter>(
+          combo_, [this](std::function<void()> step) { Soon(std::move(step)); },
+          [this] {
+            Deliver([this] {
+              if (model_.OnExit) model_.OnExit();
+            }, {"leave", model_.Name});
+          });
       combo_->installEventFilter(exits_.get());
       if (combo_->lineEdit()) combo_->lineEdit()->installEventFilter(exits_.get());
     }

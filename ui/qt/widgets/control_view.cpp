@@ -3,10 +3,13 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QStringList>
 #include <QSignalBlocker>
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
+
+#include "ui/qt/qt_platform.h"
 
 namespace ui::qt {
 namespace {
@@ -32,6 +35,13 @@ class PressFilter : public QObject {
 }  // namespace
 
 QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
+
+QStringList DialogFontFamilies() {
+  // The windows were laid out for a narrow sans face whose pixel sizes match Arial's widths;
+  // Liberation Sans has exactly those, the others come close.
+  return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
+          QStringLiteral("sans-serif")};
+}
 
 void ShrinkToFit(QFont& font, const std::string& caption, int room) {
   constexpr int kSmallestFont = 8;  // pixels; smaller is no longer readable
@@ -69,13 +79,14 @@ void ControlView::Sync() {
   const QSignalBlocker block(widget_);
   widget_->setGeometry(model_.Left, model_.Top, std::max(0, model_.Width), std::max(0, model_.Height));
   widget_->setEnabled(model_.Enabled);
-  widget_->setToolTip(QString::fromStdString(model_.Hint));
+  widget_->setToolTip(QtText(model_.Hint));
 
   QFont font = widget_->font();
-  if (model_.Kind == ControlKind::Label) {
-    const std::string& family = static_cast<Label&>(model_).Typeface;
-    if (!family.empty()) font.setFamilies({QString::fromStdString(family), QStringLiteral("serif")});
-  }
+  const std::string* family = model_.Kind == ControlKind::Label ? &static_cast<Label&>(model_).Typeface : nullptr;
+  if (family && !family->empty())
+    font.setFamilies({QString::fromStdString(*family), QStringLiteral("serif")});
+  else
+    font.setFamilies(DialogFontFamilies());
   font.setPixelSize(std::max(1, model_.TextFont.Height));
   font.setBold(model_.TextFont.Bold);
   FitFont(font);
@@ -84,12 +95,16 @@ void ControlView::Sync() {
   SyncKind();
 
   // Black text is the default: only other colours are set, so that the desktop's own text
-  // colour stays where the model asks for nothing special. Likewise the background is the
-  // control's colour only where the kind fills it.
+  // colour stays where the model asks for nothing special. A disabled control always keeps
+  // the desktop's disabled text colour, so that it looks disabled whatever its colour.
+  // Likewise the background is the control's colour only where the kind fills it.
   QPalette palette = widget_->palette();
   const bool coloured = !(model_.TextFont.Colour == kWindowText);
-  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    palette.setColor(role, coloured ? ToQColor(model_.TextFont.Colour) : ownPalette_.color(role));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+      palette.setColor(group, role, coloured ? ToQColor(model_.TextFont.Colour) : ownPalette_.color(group, role));
+    palette.setColor(QPalette::Disabled, role, ownPalette_.color(QPalette::Disabled, role));
+  }
   palette.setColor(QPalette::Window, widget_->autoFillBackground()
                                          ? ToQColor(model_.Colour)
                                          : ownPalette_.color(QPalette::Window));

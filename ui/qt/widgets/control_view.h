@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPalette>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,10 @@ class EventSink {
   // `words` say the action as a line of a brixa-sim `dialog` block ({"click", "ButtonOK"});
   // empty for an action no block line can say.
   virtual void Deliver(const std::function<void()>& action, const std::vector<std::string>& words) = 0;
+  // Runs `step` once the event now handled is over (a handler may open a box, which must not
+  // happen inside a focus change), and at the latest before the next action is delivered:
+  // a box left by a click runs its exit handler before the click's.
+  virtual void Soon(std::function<void()> step) = 0;
 };
 
 class ControlView {
@@ -53,6 +58,7 @@ class ControlView {
   void Deliver(const std::function<void()>& action, const std::vector<std::string>& words = {}) {
     sink_.Deliver(action, words);
   }
+  void Soon(std::function<void()> step) { sink_.Soon(std::move(step)); }
   // Fills the widget's background with the control's colour (from SyncKind).
   void FillBackground(bool on);
 
@@ -80,6 +86,9 @@ std::unique_ptr<ControlView> MakeRadioButtonView(RadioButton& model, QWidget* pa
 std::unique_ptr<ControlView> MakeGroupBoxView(GroupBox& model, QWidget* parent, EventSink& sink);
 
 QColor ToQColor(Color c);
+
+// The font faces of every control, best first.
+QStringList DialogFontFamilies();
 
 // The sizes were made for a narrower desktop font than most Linux desktops use: a caption
 // that would not fit `room` pixels gets a smaller font instead, down to a readable size.

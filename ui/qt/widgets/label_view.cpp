@@ -1,6 +1,8 @@
-// A label: plain text (never markup), "\r" as a line break. An auto-sized label grows to
-// its real text, since the model's width is only an estimate from a fixed character width;
-// a label of fixed size wraps its text inside that size.
+// A label: plain text (never markup), "\r" as a line break. An auto-sized label takes the
+// size of its real text, since the model's size is only an estimate from a fixed character
+// width;
+// a label of fixed size wraps its text inside its width and grows downwards when the text
+// needs another line, so that no word is cut off.
 #include <QLabel>
 #include <algorithm>
 
@@ -26,8 +28,9 @@ class LabelView : public ControlView {
     label_->setWordWrap(!model_.AutoSize);
     FillBackground(!model_.TransparentBackground);
     if (model_.AutoSize) {
-      const QSize hint = label_->sizeHint();
-      label_->resize(std::max(model_.Width, hint.width()), std::max(model_.Height, hint.height()));
+      label_->resize(label_->sizeHint());
+    } else {
+      label_->resize(model_.Width, std::max(model_.Height, label_->heightForWidth(model_.Width)));
     }
   }
 

@@ -1,4 +1,7 @@
 // A memo: several lines of text, usually read-only; "\r" in the model is a line break.
+// Long lines wrap at the box's width; a tab goes on to the next multiple of eight average
+// characters, where the texts expect their second column.
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 
 #include "ui/qt/qt_platform.h"
@@ -25,7 +28,11 @@ class MemoView : public ControlView {
  private:
   void SyncKind() override {
     memo_->setReadOnly(model_.ReadOnly);
-    memo_->setVerticalScrollBarPolicy(model_.ScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    // A box without a scroll bar of its own still gets one when its text is longer than the
+    // box: the player must be able to read every line.
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    memo_->document()->setDocumentMargin(kMargin);
+    memo_->setTabStopDistance(TabStop(memo_->font()));
     // A coloured memo (the credits) shows its colour behind the text, without a frame.
     if (!(model_.Colour == kButtonFace)) {
       QPalette p = memo_->palette();
@@ -38,6 +45,15 @@ class MemoView : public ControlView {
     if (memo_->toPlainText() != text) memo_->setPlainText(text);
   }
 
+  // Eight average characters, the average taken over the letters as the desktop's text boxes
+  // take it (half the width of one upper and one lower case letter, rounded).
+  static qreal TabStop(const QFont& font) {
+    const int letters = QFontMetrics(font).horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return 8 * ((letters / 26 + 1) / 2);
+  }
+
+  static constexpr int kMargin = 2;  // between the frame and the text
   Memo& model_;
   QPlainTextEdit* memo_;
 };
