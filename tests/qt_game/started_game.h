@@ -27,12 +27,16 @@
 namespace started_game {
 
 // The Qt platform with its pictures and screen, but a start menu that a script fills in and
-// message boxes that are noted instead of shown (a box would wait for a person).
+// message boxes and windows that are noted and cancelled instead of shown (a box would wait
+// for a person), unless RealBoxes asks for the real ones.
 class ScriptedQtPlatform : public ui::qt::QtPlatform {
  public:
   std::string MenuName, MenuLevel;
   QStringList Boxes;    // "caption|text" of every message box
   QStringList Dialogs;  // class of every other modal window
+  // Boxes and windows (all but the start menu) shown for real, as the game shows them; a
+  // test answers them with key events while they wait.
+  bool RealBoxes = false;
   // The screen the game is told it has; none: the platform's own. The headless scripts play
   // on 1024 x 768, and so does a test that replays one.
   std::optional<ui::ScreenSize> ScreenOverride;
@@ -44,11 +48,15 @@ class ScriptedQtPlatform : public ui::qt::QtPlatform {
  protected:
   int DoMessageBox(const std::string& caption, const std::string& text, ui::Buttons buttons) override {
     Boxes << QString::fromStdString(caption + "|" + text);
+    if (RealBoxes) return ui::qt::QtPlatform::DoMessageBox(caption, text, buttons);
+    PaintWhatIsPending();
     return buttons == ui::Buttons::Ok ? ui::mrOk : ui::mrCancel;
   }
   int DoShowModal(ui::Form& form) override {
     if (form.ClassName() != "TFormBrixaMenu") {
       Dialogs << QString::fromStdString(form.ClassName());
+      if (RealBoxes) return ui::qt::QtPlatform::DoShowModal(form);
+      PaintWhatIsPending();
       return ui::mrCancel;
     }
     // What a player does: type the name (the level box follows it), type the level, Spielen.
@@ -57,6 +65,11 @@ class ScriptedQtPlatform : public ui::qt::QtPlatform {
     if (auto* play = dynamic_cast<ui::Button*>(form.Find("ButtonSpielen"))) ui::Click(*play);
     return form.ModalResult;
   }
+
+ private:
+  // While a real box waits, the event loop runs and the game window paints the changes
+  // still pending from before the box opened, the game standing wherever its handler is.
+  static void PaintWhatIsPending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
 };
 
 // The game as the program runs it, with the profile Kim (level 1 reached unless told
@@ -67,6 +80,9 @@ struct Game {
   ScriptedQtPlatform Platform;
   std::unique_ptr<game::TFormBrixa> Form;
   std::unique_ptr<ui::qt::GameWindow> Window;
+  int BossChoice = 1;
+  std::string BossPicture;
+  int BossTransparent = 0;
 
   bool Start(int level, int maxLevel = 1) {
     if (!Dir.isValid()) return false;
@@ -77,7 +93,9 @@ struct Game {
     kim.Name = "Kim";
     kim.MaxLevel = maxLevel;
     kim.Difficulty = 2;
-    kim.BossChoice = 1;
+    kim.BossChoice = BossChoice;
+    kim.BossPicture = BossPicture;
+    kim.BossTransparent = std::uint8_t(BossTransparent);
     data.KeyBindings = savefile::DefaultKeyBindings;
     data.Speed = 3;
     if (!savefile::WriteSaveFile(save, data)) return false;

@@ -64,11 +64,17 @@ void GameWindow::Tick() {
   if (inTick_ || form_.Closed()) return;
   if (timer_.Interval() > 0 && timer_.OnTimer) {
     inTick_ = true;
-    timer_.OnTimer();
+    RunHandler(timer_.OnTimer);
     inTick_ = false;
     if (OnAction) OnAction({"tick"});
   }
   AfterHandler();
+}
+
+void GameWindow::RunHandler(const std::function<void()>& handler) {
+  ++handlersRunning_;
+  handler();
+  --handlersRunning_;
 }
 
 void GameWindow::ApplyCursor() {
@@ -110,6 +116,10 @@ bool GameWindow::event(QEvent* e) {
 
 void GameWindow::paintEvent(QPaintEvent* e) {
   ApplyCursor();
+  // A handler that opened a box or dialog is still under way: this paint shows the game
+  // between two states, and the next look at what changed since the last frame would miss
+  // what differs from this one. So the frame after the handler is painted whole.
+  if (handlersRunning_ > 0) diff_.Reset();
   QPainter painter(this);
   PaintPlayfield(painter, form_, e->rect());
   painter.end();
@@ -130,7 +140,7 @@ void GameWindow::keyReleaseEvent(QKeyEvent* e) {
 
 void GameWindow::ForwardKey(const std::function<void(int)>& handler, int code, const char* what) {
   if (form_.Closed()) return;
-  if (handler) handler(code);
+  if (handler) RunHandler([&] { handler(code); });
   if (OnAction) OnAction({what, std::to_string(code)});
   AfterHandler();
 }
@@ -156,7 +166,7 @@ void GameWindow::mousePressEvent(QMouseEvent* e) {
     if (at.x() < c.Left || at.x() >= c.Left + c.Width || at.y() < c.Top ||
         at.y() >= c.Top + c.Height)
       continue;
-    sprite.OnMouseDown();
+    RunHandler(sprite.OnMouseDown);
     if (OnAction) OnAction({"click", sprite.Name});
     break;
   }

@@ -56,6 +56,8 @@ class GameWindow : public QWidget {
   void ApplyCursor();
   void AfterHandler();
   void ForwardKey(const std::function<void(int)>& handler, int code, const char* what);
+  // Runs one of the form's handlers; a box or dialog it opens runs the event loop meanwhile.
+  void RunHandler(const std::function<void()>& handler);
 
   ui::Form& form_;
   ui::Timer& timer_;
@@ -65,6 +67,7 @@ class GameWindow : public QWidget {
   FrameDiff diff_;
   QRegion lastChange_;
   bool inTick_ = false;
+  int handlersRunning_ = 0;  // handlers under way (a box one opens may let another run)
   bool closing_ = false;
   Qt::CursorShape cursor_ = Qt::ArrowCursor;
 };
