@@ -190,7 +190,7 @@ std::string Runner::Confine(const std::filesystem::path& recording, long long ma
   std::string error;
   confined_ = RecordingFolder::Of(recording, error);
   if (!confined_) return error;
-  ticksAllowed_ = maxTicks;
+  tickLimit_ = ticksAllowed_ = maxTicks;
   if (auto e = MakeTempDir(); !e.empty()) return e;
   // The files a replay picks are copied into a folder of their own, where the replay runs:
   // the game keeps the names as the recording gives them, and the save's copy stays apart.
@@ -559,7 +559,7 @@ std::string Runner::Tick(game::TFormBrixa& f, const std::vector<std::string>& w)
   long long n = 1;
   if (w.size() > 2 || (w.size() == 2 && !ParseTickCount(w[1], n))) return "tick takes a count";
   if (ticksAllowed_ >= 0) {
-    if (n > ticksAllowed_) return "a replay takes at most " + std::to_string(kMaxReplayTicks) + " ticks in all";
+    if (n > ticksAllowed_) return "a replay takes at most " + std::to_string(tickLimit_) + " ticks in all";
     ticksAllowed_ -= n;
   }
   for (long long i = 0; i < n; ++i) {

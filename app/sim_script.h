@@ -124,11 +124,12 @@ class Runner {
   std::unique_ptr<editor::TFormBrixaSave> editor_;  // while the editor's window is open
   std::filesystem::path savePath_;
   std::filesystem::path startFrom_;  // `savefrom`: the save record copied at start
-  std::filesystem::path tempDir_;  // made when no save file was named; removed at the end
-  // Replay mode: the recording's folder, the ticks still allowed (-1: no limit), and the
-  // current folder before the runner moved into its own.
+  // Made when no save file was named, or for a replay; removed at the end.
+  std::filesystem::path tempDir_;
+  // Replay mode: the recording's folder, the ticks in all and those still allowed (-1: no
+  // limit), and the current folder before the runner moved into its own.
   std::unique_ptr<RecordingFolder> confined_;
-  long long ticksAllowed_ = -1;
+  long long tickLimit_ = -1, ticksAllowed_ = -1;
   int formerFolder_ = -1;
   // The `dialog` block being read: its window class, the line it began on, its lines.
   int line_ = 0;  // the line being run
