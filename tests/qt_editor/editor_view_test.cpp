@@ -21,6 +21,15 @@ W* Widget(QWidget* window, const char* name) {
   return window->findChild<W*>(QString::fromLatin1(name));
 }
 
+// The game's save file in `dir` with the one profile Kim (training); empty when it could
+// not be written.
+std::string KimsFile(const QTemporaryDir& dir) {
+  const std::string file = dir.filePath(QStringLiteral("Brixa.dat")).toStdString();
+  savefile::TSaveData data = savefile::DefaultSaveData();
+  data.Slot(1).Name = "Kim";
+  return savefile::WriteSaveFile(file, data) ? file : std::string();
+}
+
 }  // namespace
 
 class EditorViewTest : public QObject {
@@ -131,10 +140,8 @@ void EditorViewTest::opensAtItsPlaceAndEscDoesNotCloseIt() {
 // the box for a button afterwards asks.
 void EditorViewTest::droppingDownAListIsNotLeavingTheBox() {
   QTemporaryDir dir;
-  const std::string file = dir.filePath(QStringLiteral("Brixa.dat")).toStdString();
-  savefile::TSaveData data = savefile::DefaultSaveData();
-  data.Slot(1).Name = "Kim";
-  QVERIFY(savefile::WriteSaveFile(file, data));
+  const std::string file = KimsFile(dir);
+  QVERIFY(!file.empty());
   ui::qt::QtPlatform platform;
   editor::TFormBrixaSave form(platform, file);
   QStringList boxes;
@@ -183,10 +190,8 @@ void EditorViewTest::droppingDownAListIsNotLeavingTheBox() {
 // so its complaint comes before the file dialog, in the order of the clicks.
 void EditorViewTest::aLevelLeftForTheFolderButtonComplainsBeforeTheFileDialog() {
   QTemporaryDir dir;
-  const std::string file = dir.filePath(QStringLiteral("Brixa.dat")).toStdString();
-  savefile::TSaveData data = savefile::DefaultSaveData();
-  data.Slot(1).Name = "Kim";
-  QVERIFY(savefile::WriteSaveFile(file, data));
+  const std::string file = KimsFile(dir);
+  QVERIFY(!file.empty());
   ui::qt::QtPlatform platform;
   editor::TFormBrixaSave form(platform, file);
   QStringList opened;  // the windows over the editor, in the order they came
