@@ -21,6 +21,15 @@ W* Widget(QWidget* window, const char* name) {
   return window->findChild<W*>(QString::fromLatin1(name));
 }
 
+// The game's save file in `dir` with the one profile Kim (training); empty when it could
+// not be written.
+std::string KimsFile(const QTemporaryDir& dir) {
+  const std::string file = dir.filePath(QStringLiteral("Brixa.dat")).toStdString();
+  savefile::TSaveData data = savefile::DefaultSaveData();
+  data.Slot(1).Name = "Kim";
+  return savefile::WriteSaveFile(file, data) ? file : std::string();
+}
+
 }  // namespace
 
 class EditorViewTest : public QObject {
@@ -30,6 +39,7 @@ class EditorViewTest : public QObject {
   void opensTheGamesFileInsertsAProfileAndEnds();
   void opensAtItsPlaceAndEscDoesNotCloseIt();
   void droppingDownAListIsNotLeavingTheBox();
+  void aLevelLeftForTheFolderButtonComplainsBeforeTheFileDialog();
 };
 
 void EditorViewTest::opensTheGamesFileInsertsAProfileAndEnds() {
@@ -130,10 +140,8 @@ void EditorViewTest::opensAtItsPlaceAndEscDoesNotCloseIt() {
 // the box for a button afterwards asks.
 void EditorViewTest::droppingDownAListIsNotLeavingTheBox() {
   QTemporaryDir dir;
-  const std::string file = dir.filePath(QStringLiteral("Brixa.dat")).toStdString();
-  savefile::TSaveData data = savefile::DefaultSaveData();
-  data.Slot(1).Name = "Kim";
-  QVERIFY(savefile::WriteSaveFile(file, data));
+  const std::string file = KimsFile(dir);
+  QVERIFY(!file.empty());
   ui::qt::QtPlatform platform;
   editor::TFormBrixaSave form(platform, file);
   QStringList boxes;
@@ -176,6 +184,41 @@ void EditorViewTest::droppingDownAListIsNotLeavingTheBox() {
   platform.ShowModal(form);
   QCOMPARE(boxes, (QStringList{QStringLiteral("Geben sie einen gültigen Wert ein"),
                                QStringLiteral("Wollen Sie den Spieler Neu einfügen?")}));
+}
+
+// A level that is no level, then a click on the folder button: the level box is left first,
+// so its complaint comes before the file dialog, in the order of the clicks.
+void EditorViewTest::aLevelLeftForTheFolderButtonComplainsBeforeTheFileDialog() {
+  QTemporaryDir dir;
+  const std::string file = KimsFile(dir);
+  QVERIFY(!file.empty());
+  ui::qt::QtPlatform platform;
+  editor::TFormBrixaSave form(platform, file);
+  QStringList opened;  // the windows over the editor, in the order they came
+  OnNextModal([&](QWidget* window) {
+    QVERIFY(Activate(window));
+    auto* name = Widget<QComboBox>(window, "ComboBoxName");
+    auto* level = Widget<QComboBox>(window, "ComboBoxLevel");
+    name->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(name, QStringLiteral("Kim"));
+    level->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(level, QStringLiteral("12"));
+    std::function<void(QWidget*)> note = [&](QWidget* shown) {
+      opened << (qobject_cast<QFileDialog*>(shown) ? QStringLiteral("files") : QStringLiteral("box"));
+      if (opened.size() == 1) OnNextModal(note, window);
+      if (auto* files = qobject_cast<QFileDialog*>(shown))
+        files->reject();
+      else
+        QTest::keyClick(shown, Qt::Key_Return);
+    };
+    OnNextModal(note, window);
+    QTest::mouseClick(Widget<QPushButton>(window, "ButtonLoad"), Qt::LeftButton);
+    QTRY_COMPARE(opened.size(), 2);
+    form.CreditsOnClose = false;
+    window->close();
+  });
+  platform.ShowModal(form);
+  QCOMPARE(opened, (QStringList{QStringLiteral("box"), QStringLiteral("files")}));
 }
 
 QTEST_MAIN(EditorViewTest)
