@@ -4,6 +4,7 @@
 // go in the game, a key held in the game does nothing in a box that opens meanwhile.
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -60,6 +61,14 @@ class BoxScript : public QObject {
   QTimer poll_;
 };
 
+// A key event at a given time, as an X server sends them: one that repeats a key without
+// flagging it sends a release and a press of the same time.
+void TimedKey(bool press, Qt::Key key, quint64 time) {
+  QKeyEvent e(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier);
+  e.setTimestamp(time);
+  QCoreApplication::sendEvent(KeyboardFocus(), &e);
+}
+
 QString FocusedButton() {
   const auto* button = qobject_cast<const QPushButton*>(QApplication::focusWidget());
   return button ? button->text() : QString();
@@ -106,13 +115,28 @@ class BoxKeysTest : public QObject {
   }
 
   // Right held while she dies: its repeats do not move the question's focus from "Ja" to
-  // "Nein", nor does its release; Enter then answers Ja and the level starts again.
+  // "Nein", nor does its release; Enter then answers Ja and the level starts again. The
+  // repeats as flagged key-downs, and as an X server without detectable repeat sends them.
+  void heldArrowDoesNotMoveTheBoxesFocus_data() {
+    QTest::addColumn<bool>("pairs");
+    QTest::newRow("flagged repeats") << false;
+    QTest::newRow("release and press of one moment") << true;
+  }
+
   void heldArrowDoesNotMoveTheBoxesFocus() {
+    QFETCH(bool, pairs);
     Game g;
     QVERIFY(StartActive(g));
     QString focusAfterRepeats;
     BoxScript script({[&](QWidget&) {
-      for (int i = 0; i < 3; ++i) Key(true, Qt::Key_Right, true);
+      for (quint64 i = 1; i <= 3; ++i) {
+        if (!pairs) {
+          Key(true, Qt::Key_Right, true);
+          continue;
+        }
+        TimedKey(false, Qt::Key_Right, 1000 + 33 * i);
+        TimedKey(true, Qt::Key_Right, 1000 + 33 * i);
+      }
       Key(false, Qt::Key_Right);
       focusAfterRepeats = FocusedButton();
       Key(true, Qt::Key_Return);

@@ -60,13 +60,13 @@ void KeyForwarder::Press(const QKeyEvent& e) {
   int code = 0;
   if (e.isAutoRepeat()) {
     const auto latched = held_.find(id);
-    if (latched == held_.end()) return;  // its press went to a box or window
-    code = latched->second;
+    if (latched == held_.end() || latched->second.ReleasedElsewhere) return;  // a box's key
+    code = latched->second.Code;
     // The platform repeats this key after all: one source of repeats is enough.
     if (repeat_.isActive() && id == repeatId_) StopRepeat();
   } else {
     code = VirtualKey(e);
-    if (code != 0) held_[id] = code;
+    if (code != 0) held_[id] = Held{code};
     // As on any keyboard, only the key pressed last repeats.
     StopRepeat();
     if (code != 0 && PlatformMayNotRepeat(e.key())) {
@@ -83,8 +83,12 @@ void KeyForwarder::Release(const QKeyEvent& e) {
   // the held key.
   if (e.isAutoRepeat()) return;
   const auto it = held_.find(KeyId(e));
-  if (it == held_.end()) return;  // pressed in a box or window, or before the game began
-  const int code = it->second;
+  // Pressed in a box or window, or before the game began; or let go there already.
+  if (it == held_.end() || it->second.ReleasedElsewhere) {
+    if (it != held_.end()) held_.erase(it);
+    return;
+  }
+  const int code = it->second.Code;
   if (repeat_.isActive() && it->first == repeatId_) StopRepeat();
   held_.erase(it);
   up_(code);
@@ -104,15 +108,24 @@ bool KeyForwarder::eventFilter(QObject* watched, QEvent* e) {
   const auto& key = static_cast<const QKeyEvent&>(*e);
   const auto it = held_.find(KeyId(key));
   if (it == held_.end()) return false;
-  const bool release = type == QEvent::KeyRelease;
-  if (!release && !key.isAutoRepeat()) {
-    // Pressed anew in the other window (its release went unseen): the key is that window's.
-    if (type == QEvent::KeyPress) held_.erase(it);
-    return false;
+  Held& held = it->second;
+  if (type == QEvent::KeyRelease) {
+    // Nothing for this window. Perhaps the hold ends here, where the game does not hear it;
+    // perhaps a press of the same moment follows, the X server repeating the key.
+    if (!key.isAutoRepeat()) {
+      held.ReleasedElsewhere = true;
+      held.ReleasedAt = key.timestamp();
+    }
+  } else if (!key.isAutoRepeat()) {
+    const bool repeated = !held.ReleasedElsewhere || (held.ReleasedAt != 0 && key.timestamp() == held.ReleasedAt);
+    if (!repeated) {
+      // Let go and pressed anew in this window: from now on the key is this window's.
+      if (type == QEvent::KeyPress) held_.erase(it);
+      return false;
+    }
+    if (type == QEvent::KeyPress) held.ReleasedElsewhere = false;
   }
-  // The repeats and the release of a key held in the game: nothing for this window. The
-  // release ends the hold; the game, whose window did not hear it, is not told either.
-  if (release && !key.isAutoRepeat()) held_.erase(it);
+  // A repeat or the release of a key held in the game: it does nothing in this window.
   e->accept();  // a shortcut override accepted: no shortcut or mnemonic takes it either
   return true;
 }

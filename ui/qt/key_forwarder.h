@@ -44,9 +44,16 @@ class KeyForwarder : public QObject {
   static quint32 KeyId(const QKeyEvent& e);
 
   std::function<void(int)> down_, up_;
-  // The code each held key's press gave, by KeyId: its release must end the same binding
-  // even when the modifiers held by then make the key produce another symbol.
-  std::map<quint32, int> held_;
+  struct Held {
+    int Code = 0;  // what the press gave
+    // Let go in another window, at that event's time (0: unknown). An X server that repeats
+    // a key without flagging it sends a release and a press of the same time.
+    bool ReleasedElsewhere = false;
+    quint64 ReleasedAt = 0;
+  };
+  // By KeyId: a release must end the binding its press started even when the modifiers held
+  // by then make the key produce another symbol.
+  std::map<quint32, Held> held_;
   const QWidget* own_ = nullptr;
   QTimer repeat_;
   quint32 repeatId_ = 0;
