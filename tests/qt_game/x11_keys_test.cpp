@@ -117,9 +117,7 @@ class X11KeysTest : public QObject {
   // in the game asks nothing more.
   void escClosesTheRestartQuestion() {
     Game g;
-    g.Platform.RealBoxes = true;
-    QVERIFY(g.Start(1));
-    QVERIFY(Focus(g));
+    QVERIFY(StartWithRealBoxes(g));
     const auto closer = CloseBoxesAfter(3000);
     QVERIFY(QProcess::startDetached("sh", {"-c", "xdotool key Escape; sleep 0.6; xdotool key Escape"}));
     Watch(2000, [] {});
@@ -131,9 +129,7 @@ class X11KeysTest : public QObject {
   // on "Ja", and Return starts the level again.
   void heldArrowDoesNotMoveTheBoxesFocus() {
     Game g;
-    g.Platform.RealBoxes = true;
-    QVERIFY(g.Start(1));
-    QVERIFY(Focus(g));
+    QVERIFY(StartWithRealBoxes(g));
     const auto closer = CloseBoxesAfter(4000);
     QString focused;
     QTimer probe;
@@ -152,6 +148,12 @@ class X11KeysTest : public QObject {
   }
 
  private:
+  // Level 1 with the real boxes and windows, the game window focused.
+  static bool StartWithRealBoxes(Game& g) {
+    g.Platform.RealBoxes = true;
+    return g.Start(1) && Focus(g);
+  }
+
   // A box still open after ms milliseconds is closed, so that a fault fails the test
   // instead of leaving it waiting.
   static std::unique_ptr<QTimer> CloseBoxesAfter(int ms) {
