@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Brixa's real window on a virtual X server, its keys typed by xdotool: Shift held then Alt
 # pressed makes her jump once and land; holding Shift with three weapons cycles through
-# them at the keyboard's repeat rate.
+# them at the keyboard's repeat rate; Esc twice asks "Neu anfangen?" once and cancels it;
+# Right held while she dies leaves the question's focus on "Ja".
 #
 #   tools/x11_keys.sh [BUILD_DIR]
 #

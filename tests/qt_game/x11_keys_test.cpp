@@ -3,12 +3,16 @@
 // not change the game. Needs an X display with the XTEST extension and xdotool; run it
 // with tools/x11_keys.sh, which starts Xvfb. Without a display it skips.
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPushButton>
+#include <QTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "started_game.h"
@@ -109,7 +113,58 @@ class X11KeysTest : public QObject {
       QCOMPARE(seen[i], cycle[i % cycle.size()]);
   }
 
+  // Esc typed twice: the first asks "Neu anfangen?", the second cancels it, and its release
+  // in the game asks nothing more.
+  void escClosesTheRestartQuestion() {
+    Game g;
+    QVERIFY(StartWithRealBoxes(g));
+    const auto closer = CloseBoxesAfter(3000);
+    QVERIFY(QProcess::startDetached("sh", {"-c", "xdotool key Escape; sleep 0.6; xdotool key Escape"}));
+    Watch(2000, [] {});
+    QCOMPARE(g.Platform.Boxes, QStringList{"Info|Neu anfangen?"});
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+
+  // Right held by the keyboard (X repeats it) while she dies: the question keeps its focus
+  // on "Ja", and Return starts the level again.
+  void heldArrowDoesNotMoveTheBoxesFocus() {
+    Game g;
+    QVERIFY(StartWithRealBoxes(g));
+    const auto closer = CloseBoxesAfter(4000);
+    QString focused;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+      if (const auto* b = qobject_cast<const QPushButton*>(QApplication::focusWidget())) focused = b->text();
+    });
+    probe.start(20);
+    QVERIFY(Xdo({"keydown", "Right"}));
+    QVERIFY(Watch(1000, [] {}, [&] { return g.Form->WalkingRight; }));
+    g.Form->Energy = 0;
+    QVERIFY(QProcess::startDetached("sh", {"-c", "sleep 1.2; xdotool keyup Right; sleep 0.3; xdotool key Return"}));
+    Watch(2500, [] {});
+    QCOMPARE(g.Platform.Boxes, QStringList{"Info|Leider haben Sie verloren.\rWollen Sie es neu versuchen?"});
+    QCOMPARE(focused, QStringLiteral("Ja"));
+    QCOMPARE(g.Platform.Dialogs, QStringList());  // Ja: the level anew, not the start menu
+  }
+
  private:
+  // Level 1 with the real boxes and windows, the game window focused.
+  static bool StartWithRealBoxes(Game& g) {
+    g.Platform.RealBoxes = true;
+    return g.Start(1) && Focus(g);
+  }
+
+  // A box still open after ms milliseconds is closed, so that a fault fails the test
+  // instead of leaving it waiting.
+  static std::unique_ptr<QTimer> CloseBoxesAfter(int ms) {
+    auto timer = std::make_unique<QTimer>();
+    QObject::connect(timer.get(), &QTimer::timeout, [] {
+      if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    timer->start(ms);
+    return timer;
+  }
+
   static bool Focus(Game& g) {
     const QString id = QString::number(g.Window->winId());
     if (!Xdo({"windowfocus", "--sync", id})) return false;

@@ -24,6 +24,7 @@ GameWindow::GameWindow(ui::Form& form, ui::Timer& timer, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::StrongFocus);
+  keys_.GuardOtherWindows(this);
   // The form has already applied its size limits to the screen size. The size is fixed (the
   // window manager sees equal minimum and maximum hints): the view follows the heroine across
   // a window of exactly the size the game laid out.

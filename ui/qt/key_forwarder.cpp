@@ -1,8 +1,10 @@
 #include "ui/qt/key_forwarder.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QStyleHints>
+#include <QWidget>
 
 #include "ui/qt/keymap.h"
 
@@ -48,21 +50,27 @@ void KeyForwarder::SetRepeatTiming(int delayMs, int intervalMs) {
   intervalMs_ = intervalMs;
 }
 
-void KeyForwarder::Press(const QKeyEvent& e) {
+quint32 KeyForwarder::KeyId(const QKeyEvent& e) {
   const quint32 scan = e.nativeScanCode();
-  const auto latched = scan != 0 ? held_.find(scan) : held_.end();
+  return scan != 0 ? scan : (0x80000000u | quint32(VirtualKey(e)));
+}
+
+void KeyForwarder::Press(const QKeyEvent& e) {
+  const quint32 id = KeyId(e);
   int code = 0;
   if (e.isAutoRepeat()) {
-    code = latched != held_.end() ? latched->second : VirtualKey(e);
+    const auto latched = held_.find(id);
+    if (latched == held_.end() || latched->second.ReleasedElsewhere) return;  // a box's key
+    code = latched->second.Code;
     // The platform repeats this key after all: one source of repeats is enough.
-    if (repeat_.isActive() && scan == repeatScan_) StopRepeat();
+    if (repeat_.isActive() && id == repeatId_) StopRepeat();
   } else {
     code = VirtualKey(e);
-    if (scan != 0) held_[scan] = code;
+    if (code != 0) held_[id] = Held{code};
     // As on any keyboard, only the key pressed last repeats.
     StopRepeat();
     if (code != 0 && PlatformMayNotRepeat(e.key())) {
-      repeatScan_ = scan;
+      repeatId_ = id;
       repeatCode_ = code;
       repeat_.start(delayMs_);
     }
@@ -74,21 +82,57 @@ void KeyForwarder::Release(const QKeyEvent& e) {
   // Auto-repeat sends a release before every repeated press; only the real release ends
   // the held key.
   if (e.isAutoRepeat()) return;
-  const quint32 scan = e.nativeScanCode();
-  int code = 0;
-  if (auto it = scan != 0 ? held_.find(scan) : held_.end(); it != held_.end()) {
-    code = it->second;
-    held_.erase(it);
-  } else {
-    code = VirtualKey(e);
+  const auto it = held_.find(KeyId(e));
+  // Pressed in a box or window, or before the game began; or let go there already.
+  if (it == held_.end() || it->second.ReleasedElsewhere) {
+    if (it != held_.end()) held_.erase(it);
+    return;
   }
-  if (repeat_.isActive() && (scan != 0 ? scan == repeatScan_ : code == repeatCode_)) StopRepeat();
-  if (code != 0) up_(code);
+  const int code = it->second.Code;
+  if (repeat_.isActive() && it->first == repeatId_) StopRepeat();
+  held_.erase(it);
+  up_(code);
+}
+
+void KeyForwarder::GuardOtherWindows(const QWidget* own) {
+  own_ = own;
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+}
+
+bool KeyForwarder::eventFilter(QObject* watched, QEvent* e) {
+  const QEvent::Type type = e->type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+    return false;
+  const auto* widget = qobject_cast<const QWidget*>(watched);
+  if (!widget || widget->window() == own_) return false;
+  const auto& key = static_cast<const QKeyEvent&>(*e);
+  const auto it = held_.find(KeyId(key));
+  if (it == held_.end()) return false;
+  Held& held = it->second;
+  if (type == QEvent::KeyRelease) {
+    // Nothing for this window. Perhaps the hold ends here, where the game does not hear it;
+    // perhaps a press of the same moment follows, the X server repeating the key.
+    if (!key.isAutoRepeat()) {
+      held.ReleasedElsewhere = true;
+      held.ReleasedAt = key.timestamp();
+    }
+  } else if (!key.isAutoRepeat()) {
+    const bool repeated = !held.ReleasedElsewhere || (held.ReleasedAt != 0 && key.timestamp() == held.ReleasedAt);
+    if (!repeated) {
+      // Let go and pressed anew in this window: from now on the key is this window's.
+      if (type == QEvent::KeyPress) held_.erase(it);
+      return false;
+    }
+    if (type == QEvent::KeyPress) held.ReleasedElsewhere = false;
+  }
+  // A repeat or the release of a key held in the game: it does nothing in this window.
+  e->accept();  // a shortcut override accepted: no shortcut or mnemonic takes it either
+  return true;
 }
 
 void KeyForwarder::StopRepeat() {
   repeat_.stop();
-  repeatScan_ = 0;
+  repeatId_ = 0;
   repeatCode_ = 0;
 }
 
