@@ -32,10 +32,10 @@ void TFormBrixa::AlienFire() {
 
     // 1. The shot in the air flies on and is gone past the area's edge.
     if (shot.Visible) {
-      if (AlienShotDirection[k] == 1) {
+      if (AlienShotDirection[k] == ShotDirection::Right) {
         shot.Left += kShotStep;
         if (shot.Left > screen.Width + h) shot.Visible = false;
-      } else if (AlienShotDirection[k] == 2) {
+      } else if (AlienShotDirection[k] == ShotDirection::Left) {
         shot.Left -= kShotStep;
         if (shot.Left < h) shot.Visible = false;
       }
@@ -44,12 +44,12 @@ void TFormBrixa::AlienFire() {
     // 2. A new shot, towards the heroine; none while she is level with the enemy.
     if (alien.Visible && !shot.Visible && inArea(alien)) {
       if (heroine.Left + heroine.Width < alien.Left) {
-        AlienShotDirection[k] = 2;
+        AlienShotDirection[k] = ShotDirection::Left;
         shot.SetPicture(Enemy.ShotLeft->GetPicture());
         PlaceControl(shot, alien.Left - Enemy.ShotLeft->Width, alien.Top + kMuzzleDrop);
         shot.Visible = true;
       } else if (alien.Left + alien.Width < heroine.Left) {
-        AlienShotDirection[k] = 1;
+        AlienShotDirection[k] = ShotDirection::Right;
         shot.SetPicture(Enemy.ShotRight->GetPicture());
         PlaceControl(shot, alien.Left + alien.Width, alien.Top + kMuzzleDrop);
         shot.Visible = true;

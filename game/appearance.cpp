@@ -12,7 +12,7 @@ void TFormBrixa::ComposePlayerSprite() {
     return;
   }
 
-  const bool right = Facing == 1;
+  const bool right = Facing == Side::Right;
   Pose pose = Pose::Standing;
   if (LookingUp) pose = Pose::LookingUp;
   if (Ducking) pose = Pose::Crouching;

@@ -40,7 +40,7 @@ void TFormBrixa::BossLevelEvents() {
 
 void TFormBrixa::BossBuild() {
   // The end boss, dressed as the profile chose.
-  BossState = 1;
+  BossState = BossPhase::AlongTop;
   DressEndBoss();
   AlienEnergy[1] = 4500;
 }

@@ -86,7 +86,7 @@ class TFormBrixa : public ui::Form, public GameState {
   // Levels.
   void BuildLevel(int n);
   void SetAlienPictures(const ui::Sprite& templ);
-  void Defeat(byte kind);
+  void Defeat(DefeatKind kind);
 
   // Keyboard, and what follows the dialogs.
   void FormKeyDown(int key);
@@ -257,7 +257,7 @@ class TFormBrixa : public ui::Form, public GameState {
   bool ShowStartMenu();
   void RunDialog(int key);
   // Marks training instruction `step` done if it is the current one; true when it did.
-  bool TrainingHook(int step);
+  bool TrainingHook(TrainingStage step);
   // Re-places the flame while the shoot key is held with the flamethrower selected.
   void FlameRefresh();
   // What the first press of the shoot key does with the selected item.

@@ -12,7 +12,7 @@ constexpr const char* kLostText = "Leider haben Sie verloren.\rWollen Sie es neu
 
 }  // namespace
 
-void TFormBrixa::Defeat(byte kind) {
+void TFormBrixa::Defeat(DefeatKind kind) {
   // Once the player has ended the program (No, then "Ende") there is no level left to ask
   // about: a second deadly tile touched in the same tick must not ask again.
   if (Closed()) return;
@@ -21,11 +21,11 @@ void TFormBrixa::Defeat(byte kind) {
   ClearMovementFlags();
   DuckKeyHeld = false;
 
-  // 0: the player pressed Esc; 1: the heroine lost. Any other kind asks nothing and goes on.
+  // A kind that is neither (only a cast can make one) asks nothing and goes on.
   int answer = ui::mrCancel;
-  if (kind == 0) {
+  if (kind == DefeatKind::Asked) {
     answer = Message("Info", "Neu anfangen?", ui::Buttons::YesNoCancel);
-  } else if (kind == 1) {
+  } else if (kind == DefeatKind::Lost) {
     const bool fuseBurnt = CurrentLevel == 4 && Device.Fuse->Width <= 0;
     answer = Message("Info", fuseBurnt ? kDynamiteText : kLostText, ui::Buttons::YesNo);
   }

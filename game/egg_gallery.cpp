@@ -24,7 +24,7 @@ void TFormBrixa::GalleryLevelEvents() {
   if (GalleryTimeLeft > 0) --GalleryTimeLeft;
   LabelEnergie->SetText(ClockText(GalleryTimeLeft));
   // The rest of the step still runs after the defeat, on whatever the answer built.
-  if (GalleryTimeLeft == 0) Defeat(1);
+  if (GalleryTimeLeft == 0) Defeat(DefeatKind::Lost);
 
   const ui::ScreenSize screen = platform().Screen();
   if (++EggSpawnTicks >= kSpawnEvery) {

@@ -57,15 +57,15 @@ void TFormBrixa::BossStep(ui::Sprite& boss) {
   const ui::ScreenSize screen = platform().Screen();
 
   // 2. The flight: move, carry the extras along, then look for the next state.
-  if (BossState >= 1 && BossState <= 4) {
-    const Leg& leg = kLegs[BossState];
+  if (Flying(BossState)) {
+    const Leg& leg = kLegs[static_cast<std::size_t>(BossState)];
     boss.Left += leg.Dx;
     boss.Top += leg.Dy;
     switch (BossState) {
-      case 1: boss.Top = 0; break;
-      case 2: boss.Left = screen.Width - boss.Width; break;
-      case 3: boss.Top = screen.Height - boss.Height - kBottomMargin; break;
-      case 4: boss.Left = 0; break;
+      case BossPhase::AlongTop: boss.Top = 0; break;
+      case BossPhase::DownRight: boss.Left = screen.Width - boss.Width; break;
+      case BossPhase::AlongBottom: boss.Top = screen.Height - boss.Height - kBottomMargin; break;
+      case BossPhase::UpLeft: boss.Left = 0; break;
       default: break;
     }
 
@@ -82,19 +82,19 @@ void TFormBrixa::BossStep(ui::Sprite& boss) {
     }
 
     switch (BossState) {
-      case 1:
+      case BossPhase::AlongTop:
         if (boss.Left + boss.Width > screen.Width) {
-          BossState = 2;
+          BossState = BossPhase::DownRight;
           floppyRight.Visible = false;
           if (choice != 3) boss.SetPicture(Enemy.UfoLeft->GetPicture());
         }
         break;
-      case 2:
-        if (boss.Top > screen.Height - boss.Height - kBottomMargin) BossState = 3;
+      case BossPhase::DownRight:
+        if (boss.Top > screen.Height - boss.Height - kBottomMargin) BossState = BossPhase::AlongBottom;
         break;
-      case 3:
+      case BossPhase::AlongBottom:
         if (boss.Left < kLeftTurn) {
-          BossState = 4;
+          BossState = BossPhase::UpLeft;
           if (choice == 1) {
             boss.SetPicture(Enemy.UfoRight->GetPicture());
             rider.Visible = false;
@@ -104,9 +104,9 @@ void TFormBrixa::BossStep(ui::Sprite& boss) {
           }
         }
         break;
-      case 4:
+      case BossPhase::UpLeft:
         if (boss.Top < VertScrollBar().Position) {
-          BossState = 1;
+          BossState = BossPhase::AlongTop;
           if (choice == 1) {
             PlaceControl(floppyRight, boss.Left + 274, boss.Top + 21);
             boss.SetPicture(Enemy.UfoRight->GetPicture());
@@ -121,7 +121,7 @@ void TFormBrixa::BossStep(ui::Sprite& boss) {
   }
 
   // 3. No beam on the bottom pass.
-  if (BossState == 3) {
+  if (BossState == BossPhase::AlongBottom) {
     beam.Visible = false;
     return;
   }

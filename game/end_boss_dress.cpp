@@ -75,9 +75,9 @@ void TFormBrixa::DressBossAfterOptions() {
   if (!slot) return;
 
   ui::Sprite& boss = *Aliens[1];
-  const int s = BossState;
-  const bool movesRight = s == 1 || s == 4;
-  const bool movesLeft = s == 2 || s == 3;
+  const BossPhase s = BossState;
+  const bool movesRight = s == BossPhase::AlongTop || s == BossPhase::UpLeft;
+  const bool movesLeft = s == BossPhase::DownRight || s == BossPhase::AlongBottom;
   // The saucer faces the way it flies; a standing boss (5..8) keeps its picture.
   auto takeSaucer = [&] {
     if (movesRight) boss.SetPicture(Enemy.UfoRight->GetPicture());

@@ -26,7 +26,7 @@ struct SpawnRow {
   Pose Posture;
   Side Facing;
   Coord X, Y;
-  byte Direction;       // 1 right, 2 left, 3 up
+  ShotDirection Direction;
   const char* Picture;  // the template the bullet copies
 };
 
@@ -40,32 +40,33 @@ constexpr Coord FromPastIt(const char* sprite, int add) { return {sprite, false,
 
 using P = Pose;
 using S = Side;
+using D = ShotDirection;
 
 // Where each weapon's bullet appears, relative to the heroine P or to the weapon overlay the
 // pose shows. The rifle's upward bullet starts one rifle-bullet height above the raised rifle.
 constexpr SpawnRow kSpawns[] = {
     // Pistol.
-    {1, P::LookingUp, S::Right, From("ObenPistoleRechts", 2), Body(-80), 3, kVertical},
-    {1, P::LookingUp, S::Left, From("ObenPistoleLinks", 14), Body(-80), 3, kVertical},
-    {1, P::Crouching, S::Right, PastBody(+1, "SitzPistoleRechts", 0), Body(12), 1, kHorizontal},
-    {1, P::Crouching, S::Left, Body(-67), Body(12), 2, kHorizontal},
-    {1, P::Standing, S::Right, PastBody(+1, "PistoleRechts", 0), Body(20), 1, kHorizontal},
-    {1, P::Standing, S::Left, Body(-67), Body(20), 2, kHorizontal},
+    {1, P::LookingUp, S::Right, From("ObenPistoleRechts", 2), Body(-80), D::Up, kVertical},
+    {1, P::LookingUp, S::Left, From("ObenPistoleLinks", 14), Body(-80), D::Up, kVertical},
+    {1, P::Crouching, S::Right, PastBody(+1, "SitzPistoleRechts", 0), Body(12), D::Right, kHorizontal},
+    {1, P::Crouching, S::Left, Body(-67), Body(12), D::Left, kHorizontal},
+    {1, P::Standing, S::Right, PastBody(+1, "PistoleRechts", 0), Body(20), D::Right, kHorizontal},
+    {1, P::Standing, S::Left, Body(-67), Body(20), D::Left, kHorizontal},
     // Silenced uzi: from the uzi overlay itself, 43 pixels back from the muzzle facing right.
-    {2, P::LookingUp, S::Right, From("GUziObenRechts", 7), Body(-22), 3, kVertical},
-    {2, P::LookingUp, S::Left, From("GUziObenLinks", 19), Body(-22), 3, kVertical},
-    {2, P::Crouching, S::Right, FromPastIt("UntenArmGUziRechts", -43), From("UntenArmGUziRechts", 7), 1, kHorizontal},
-    {2, P::Crouching, S::Left, From("UntenArmGUziLinks", 30), From("UntenArmGUziLinks", 7), 2, kHorizontal},
-    {2, P::Standing, S::Right, FromPastIt("GUziRechts", -43), From("GUziRechts", 8), 1, kHorizontal},
-    {2, P::Standing, S::Left, From("GUziLinks", 34), From("GUziLinks", 6), 2, kHorizontal},
+    {2, P::LookingUp, S::Right, From("GUziObenRechts", 7), Body(-22), D::Up, kVertical},
+    {2, P::LookingUp, S::Left, From("GUziObenLinks", 19), Body(-22), D::Up, kVertical},
+    {2, P::Crouching, S::Right, FromPastIt("UntenArmGUziRechts", -43), From("UntenArmGUziRechts", 7), D::Right, kHorizontal},
+    {2, P::Crouching, S::Left, From("UntenArmGUziLinks", 30), From("UntenArmGUziLinks", 7), D::Left, kHorizontal},
+    {2, P::Standing, S::Right, FromPastIt("GUziRechts", -43), From("GUziRechts", 8), D::Right, kHorizontal},
+    {2, P::Standing, S::Left, From("GUziLinks", 34), From("GUziLinks", 6), D::Left, kHorizontal},
     // Rifle. Both facings measure the right-hand rifle when ducking; the height 13 is the
     // upward bullet template's.
-    {3, P::LookingUp, S::Right, Body(8), BodyLess("ObenGewehrRechts", -13), 3, "GewehrPatroneOben"},
-    {3, P::LookingUp, S::Left, Body(21), BodyLess("ObenGewehrRechts", -13), 3, "GewehrPatroneOben"},
-    {3, P::Crouching, S::Right, PastBody(+1, "GewehrRechts", -15), Body(7), 1, "GewehrPatroneRechts"},
-    {3, P::Crouching, S::Left, BodyLess("GewehrRechts", 0), Body(7), 2, "GewehrPatroneLinks"},
-    {3, P::Standing, S::Right, PastBody(+1, "GewehrRechts", -10), Body(15), 1, "GewehrPatroneRechts"},
-    {3, P::Standing, S::Left, BodyLess("GewehrLinks", 0), Body(15), 2, "GewehrPatroneLinks"},
+    {3, P::LookingUp, S::Right, Body(8), BodyLess("ObenGewehrRechts", -13), D::Up, "GewehrPatroneOben"},
+    {3, P::LookingUp, S::Left, Body(21), BodyLess("ObenGewehrRechts", -13), D::Up, "GewehrPatroneOben"},
+    {3, P::Crouching, S::Right, PastBody(+1, "GewehrRechts", -15), Body(7), D::Right, "GewehrPatroneRechts"},
+    {3, P::Crouching, S::Left, BodyLess("GewehrRechts", 0), Body(7), D::Left, "GewehrPatroneLinks"},
+    {3, P::Standing, S::Right, PastBody(+1, "GewehrRechts", -10), Body(15), D::Right, "GewehrPatroneRechts"},
+    {3, P::Standing, S::Left, BodyLess("GewehrLinks", 0), Body(15), D::Left, "GewehrPatroneLinks"},
 };
 static_assert(std::size(kSpawns) == 18);
 
@@ -92,7 +93,7 @@ void TFormBrixa::SpawnBullet(TShot& shot, byte kind) {
   Pose pose = Pose::Standing;
   if (LookingUp) pose = Pose::LookingUp;
   if (Ducking) pose = Pose::Crouching;
-  const Side side = Facing == 1 ? Side::Right : Side::Left;
+  const Side side = Facing == Side::Right ? Side::Right : Side::Left;
   std::size_t i = 0;
   while (kSpawns[i].Kind != kind || kSpawns[i].Posture != pose || kSpawns[i].Facing != side) ++i;
   const SpawnRow& row = kSpawns[i];

@@ -18,7 +18,7 @@ void TFormBrixa::PlaceFlame() {
   }
   flame.Visible = true;
   const ui::Sprite& p = *ImageBrixa;
-  const bool facingRight = Facing == 1;
+  const bool facingRight = Facing == Side::Right;
   // The flame takes its picture first: its new size places it.
   if (LookingUp) {
     flame.SetPicture(flamePictures_[facingRight ? 2 : 3]->GetPicture());
@@ -47,7 +47,7 @@ void TFormBrixa::BurnAliens() {
     if (!alien.Visible || !Overlaps(*Flammen, alien)) continue;
     AlienEnergy[static_cast<std::size_t>(k)] -= kBurn;
     if (AlienEnergy[static_cast<std::size_t>(k)] <= 0) alien.Visible = false;
-    if (!Aliens[1]->Visible) TrainingHook(10);
+    if (!Aliens[1]->Visible) TrainingHook(TrainingStage::ShootAlien);
   }
 }
 

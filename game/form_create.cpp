@@ -107,7 +107,7 @@ void TFormBrixa::FormCreate() {
   BrixaEnergiebalken->Width = Energy;
   SurfacePhase = 1;
   FireFrame = 1;
-  Facing = 1;
+  Facing = Side::Right;
   DuckKeyHeld = false;
   SelectedItem = 0;
   ComposePlayerSprite();

@@ -29,7 +29,7 @@ constexpr int kLookUpOffset = 13;  // 141 standing - 128 looking up
 
 }  // namespace
 
-bool TFormBrixa::TrainingHook(int step) {
+bool TFormBrixa::TrainingHook(TrainingStage step) {
   if (CurrentLevel != 0 || TrainingStep != step) return false;
   TrainingStepDone = true;
   return true;
@@ -89,12 +89,12 @@ void TFormBrixa::FormKeyDown(int key) {
     return;
   }
   // Esc asks and then still goes on: a bound action on Esc acts as well.
-  if (key == kEsc) Defeat(0);
+  if (key == kEsc) Defeat(DefeatKind::Asked);
 
   // The first direction key pressed wins; the other is ignored until it is released.
   if (bound(savefile::kKeyLeft)) {
     if (!WalkingLeft && !WalkingRight) {
-      Facing = 2;
+      Facing = Side::Left;
       ComposePlayerSprite();
       FlameRefresh();
       WalkingLeft = true;
@@ -112,7 +112,7 @@ void TFormBrixa::FormKeyDown(int key) {
   }
   if (bound(savefile::kKeyRight)) {
     if (!WalkingRight && !WalkingLeft) {
-      Facing = 1;
+      Facing = Side::Right;
       ComposePlayerSprite();
       FlameRefresh();
       WalkingRight = true;
@@ -153,7 +153,7 @@ void TFormBrixa::FormKeyUp(int key) {
     PistolReady = RifleReady = RocketReady = true;
     ShootHeld = false;
     if (SelectedItem == kFlamethrower) Flammen->Visible = false;
-    if (TrainingHook(9)) {
+    if (TrainingHook(TrainingStage::Shoot)) {
       // The training's target practice: one alien patrolling to the right of the start.
       ui::Sprite& alien = Spr("AlienAkteX1");
       alien.Left = 1000;
@@ -170,15 +170,15 @@ void TFormBrixa::FormKeyUp(int key) {
     }
   }
   if (bound(savefile::kKeyJump)) JumpHeld = false;
-  if (key == kEsc) Defeat(0);  // the question comes again on the release
+  if (key == kEsc) Defeat(DefeatKind::Asked);  // the question comes again on the release
 
   if (bound(savefile::kKeyLeft)) {
     if (WalkingRight) return;
     // She turns left even when the press was refused; the picture follows at the next
     // composition.
     WalkingLeft = false;
-    TrainingHook(2);
-    Facing = 2;
+    TrainingHook(TrainingStage::WalkLeft);
+    Facing = Side::Left;
   }
   if (bound(savefile::kKeyUp) && !Ducking) {
     // Also when the press was refused: the release always lifts her by the difference.
@@ -186,25 +186,25 @@ void TFormBrixa::FormKeyUp(int key) {
     LookingUp = false;
     ComposePlayerSprite();
     FlameRefresh();
-    TrainingHook(3);
+    TrainingHook(TrainingStage::LookUp);
   }
   if (bound(savefile::kKeyRight)) {
     if (WalkingLeft) return;
-    TrainingHook(1);
+    TrainingHook(TrainingStage::WalkRight);
     WalkingRight = false;
-    Facing = 1;
+    Facing = Side::Right;
   }
   if (bound(savefile::kKeyDown) && !LookingUp) {
     DuckKeyHeld = false;
     StandUpPending = true;
     TryStandUp();  // under a low ceiling she stays down and the tick retries
     ComposePlayerSprite();
-    TrainingHook(4);
+    TrainingHook(TrainingStage::Duck);
     FlameRefresh();
   }
   if (bound(savefile::kKeyBackwards)) {
     WalkingBackwards = false;
-    TrainingHook(5);
+    TrainingHook(TrainingStage::WalkBackwards);
   }
 }
 

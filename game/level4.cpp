@@ -16,7 +16,7 @@ void TFormBrixa::Level4Events() {
   ui::Sprite& fuse = *Device.Fuse;
   if (FuseTicks % kBurnEvery == 0 && fuse.Width > 0) --fuse.Width;
   // The defeat asks its question with the dynamite text while the fuse's width is 0.
-  if (fuse.Width <= 0) Defeat(1);
+  if (fuse.Width <= 0) Defeat(DefeatKind::Lost);
 }
 
 void TFormBrixa::Level4Build() {

@@ -23,7 +23,7 @@ void TFormBrixa::Level7Events() {
   const bool shining = SelectedItem == kFlashlight && p.Top + p.Height > kUpperFloorY;
   for (int j = kFirstStone; j <= kLastStone; ++j) {
     const int left = Blocks[j]->Left;
-    const bool inFront = Facing == 1 ? left > p.Left : left < p.Left;
+    const bool inFront = Facing == Side::Right ? left > p.Left : left < p.Left;
     Blocks[j]->Visible = shining && inFront;
   }
 

@@ -101,10 +101,10 @@ void TFormBrixa::WalkBackwards() {
   // She retreats against her facing and keeps aiming forward. A facing that is neither
   // right nor left tests no block and moves right by a full step.
   int s = kStep;
-  if (Facing == 2) s = FreeStep(1, 0, false);
-  if (Facing == 1) s = FreeStep(-1, 0, false);
+  if (Facing == Side::Left) s = FreeStep(1, 0, false);
+  if (Facing == Side::Right) s = FreeStep(-1, 0, false);
   if (s >= 1) {
-    if (Facing == 1) {
+    if (Facing == Side::Right) {
       ImageBrixa->Left -= s;
       ShiftOverlaysX(-s);
     } else {
@@ -136,7 +136,7 @@ void TFormBrixa::JumpStep() {
     // A jump always lasts twelve ticks, also when it landed early on a higher block.
     if (JumpTick == kJumpTicks) {
       JumpTick = 0;
-      TrainingHook(6);
+      TrainingHook(TrainingStage::Jump);
     }
     ShiftOverlaysY(s);
   }
@@ -161,7 +161,7 @@ void TFormBrixa::TryStandUp() {
     p.Height = 141;
     p.Top -= kCrouchOffset;
     Ducking = false;
-    p.SetPicture(bodyPictures_[Facing == 1 ? 0 : 1]->GetPicture());
+    p.SetPicture(bodyPictures_[Facing == Side::Right ? 0 : 1]->GetPicture());
     StandUpPending = false;
   }
   // Also when blocked: the crouching overlay follows the pose flags anew.

@@ -22,7 +22,7 @@ void TFormBrixa::LaunchRocket() {
   ShowAmmo(--AmmoRockets);
 
   const ui::Sprite& p = *ImageBrixa;
-  const bool facingRight = Facing == 1;
+  const bool facingRight = Facing == Side::Right;
   if (LookingUp) {
     up.Left = facingRight ? p.Left : p.Left + launcherUpLeft_->Width - up.Width + 8;
     up.Top = p.Top - launcherUpLeft_->Height - up.Height;
@@ -84,7 +84,7 @@ void TFormBrixa::MoveRockets() {
     if (!hit) continue;
     AlienEnergy[static_cast<std::size_t>(k)] -= kRocketDamage;
     if (AlienEnergy[static_cast<std::size_t>(k)] <= 0) alien.Visible = false;
-    if (!Aliens[1]->Visible) TrainingHook(10);
+    if (!Aliens[1]->Visible) TrainingHook(TrainingStage::ShootAlien);
   }
 
   const int screenWidth = platform().Screen().Width;

@@ -26,10 +26,10 @@ Rect NextStep(const TShot& shot) {
   const ui::Sprite& b = *shot.Image;
   Rect r{b.Left, b.Top, b.Width, b.Height};
   switch (shot.Direction) {
-    case 1: r.Left += kShotStep; break;
-    case 2: r.Left -= kShotStep; break;
-    case 3: r.Top -= kShotStep; break;
-    default: break;  // no weapon fires without a direction
+    case ShotDirection::Right: r.Left += kShotStep; break;
+    case ShotDirection::Left: r.Left -= kShotStep; break;
+    case ShotDirection::Up: r.Top -= kShotStep; break;
+    case ShotDirection::None: break;  // no weapon fires without a direction
   }
   return r;
 }
@@ -77,8 +77,8 @@ void TFormBrixa::ResolveShotHits() {
     for (std::size_t n = 0; n < count; ++n) {
       const TShot& shot = *flying[n];
       ui::Sprite& b = *shot.Image;
-      if ((shot.Direction == 1 && b.Left > screenWidth) || (shot.Direction == 2 && b.Left < 0) ||
-          (shot.Direction == 3 && b.Top < 0))
+      if ((shot.Direction == ShotDirection::Right && b.Left > screenWidth) || (shot.Direction == ShotDirection::Left && b.Left < 0) ||
+          (shot.Direction == ShotDirection::Up && b.Top < 0))
         b.Visible = false;
     }
   }
@@ -99,7 +99,7 @@ void TFormBrixa::ResolveShotHits() {
       AlienEnergy[static_cast<std::size_t>(k)] -= ShotDamage(shot.Kind);
       if (AlienEnergy[static_cast<std::size_t>(k)] <= 0) {
         alien.Visible = false;
-        TrainingHook(10);  // the training's "shoot the alien" is fulfilled
+        TrainingHook(TrainingStage::ShootAlien);  // the training's "shoot the alien" is fulfilled
       }
     }
   }

@@ -59,7 +59,7 @@ void TFormBrixa::TimerTimer() {
     }
 
     // 5. Out of energy.
-    if (Energy <= 0) Defeat(1);
+    if (Energy <= 0) Defeat(DefeatKind::Lost);
 
     // 6. The goal; in level 10 the destroyed boss ends the level wherever the heroine is.
     const bool inGoal = Overlaps(ImageBrixa->Left, ImageBrixa->Top, ImageBrixa->Height,
@@ -70,7 +70,7 @@ void TFormBrixa::TimerTimer() {
       const bool allEnemiesGone = std::none_of(Aliens.begin() + 1, Aliens.end(),
                                                [](const ui::Sprite* a) { return a->Visible; });
       const bool complete = (CurrentLevel != 0 && allEnemiesGone) ||
-                            (CurrentLevel == 0 && TrainingStep == 11);
+                            (CurrentLevel == 0 && TrainingStep == TrainingStage::Open);
       // 7. Level complete. Otherwise the heroine waits in the goal, safe from the tiles.
       if (complete) CompleteLevel();
     } else {
@@ -81,7 +81,7 @@ void TFormBrixa::TimerTimer() {
                      tile.Left, tile.Top, kDeadlyBoxHeight, kDeadlyBoxWidth) &&
             tile.Visible) {
           ClearFirstSixMovementFlags();
-          Defeat(1);
+          Defeat(DefeatKind::Lost);
         }
       }
     }
@@ -111,7 +111,7 @@ void TFormBrixa::TimerTimer() {
       if (ImageBrixa->Top > PanelY->Height) {
         ClearFirstSixMovementFlags();
         PlaceControl(*ImageBrixa, 0, 0);
-        Defeat(1);
+        Defeat(DefeatKind::Lost);
       }
     }
 

@@ -49,10 +49,11 @@ constexpr Step kSteps[] = {
     {{{"Super, Sie können hier noch ein bischen üben. Wenn es ihnen reicht\r"
        "gehe rechts ins Ziel um ins 1.Level zukommen.", kNoKey, ""}}, 1},
 };
-constexpr int kLastStep = static_cast<int>(std::size(kSteps));  // 11: the goal is open
+// kSteps[s] is shown once stage s is done, and asks for the stage after it.
+static_assert(std::size(kSteps) == static_cast<std::size_t>(TrainingStage::Open));
 
-constexpr int kPistolDue = 6;     // after its text the pistol lies ready
-constexpr int kPistolChosen = 8;  // before its text the pistol is put into her hand
+constexpr TrainingStage kPistolDue = TrainingStage::Jump;           // then the pistol lies ready
+constexpr TrainingStage kPistolChosen = TrainingStage::SelectItem;  // then it is put into her hand
 
 }  // namespace
 
@@ -80,12 +81,12 @@ void TFormBrixa::TrainingLevelEvents() {
   ClearMovementFlags();
 
   // After the last instruction nothing is left to show; the step stays where it is.
-  if (TrainingStep < kLastStep) {
+  if (TrainingStep < TrainingStage::Open) {
     if (TrainingStep == kPistolChosen) {
       GewahlteWaffe->SetPicture(Device.PistolHud->GetPicture());
       SelectedItem = kPistol;
     }
-    const Step& step = kSteps[TrainingStep];
+    const Step& step = kSteps[static_cast<std::size_t>(TrainingStep)];
     for (int i = 0; i < step.Count; ++i) {
       const Instruction& t = step.Texts[i];
       std::string text = t.Before;
@@ -93,7 +94,7 @@ void TFormBrixa::TrainingLevelEvents() {
       Message(kCaption, text, ui::Buttons::Ok);
     }
     if (TrainingStep == kPistolDue) Device.Pistol->Visible = true;
-    ++TrainingStep;
+    TrainingStep = TrainingStage(static_cast<byte>(TrainingStep) + 1);
   }
   ApplySpeed();
 }
@@ -101,7 +102,7 @@ void TFormBrixa::TrainingLevelEvents() {
 void TFormBrixa::TrainingBuild() {
   // The training starts with an empty pistol and its first instruction due.
   AmmoPistol = 0;
-  TrainingStep = 0;
+  TrainingStep = TrainingStage::Welcome;
   TrainingStepDone = true;
 }
 

@@ -144,14 +144,14 @@ TEST(AlienFire, AShotTowardsTheHeroine) {
     SCOPED_TRACE(c.What);
     FireScene scene(c.Slot, c.AlienX, c.HeroineX);
     TFormBrixa& f = scene.f;
-    f.AlienShotDirection[c.Slot] = 0;
+    f.AlienShotDirection[c.Slot] = game::ShotDirection::None;
     f.AlienFire();
     EXPECT_EQ(scene.shot.Visible, c.Fires);
     if (!c.Fires) {
-      EXPECT_EQ(f.AlienShotDirection[c.Slot], 0);
+      EXPECT_EQ(int(f.AlienShotDirection[c.Slot]), 0);
       continue;
     }
-    EXPECT_EQ(f.AlienShotDirection[c.Slot], c.Direction);
+    EXPECT_EQ(int(f.AlienShotDirection[c.Slot]), c.Direction);
     EXPECT_EQ(scene.shot.Left, c.ShotX);
     EXPECT_EQ(scene.shot.Top, 150);
     EXPECT_EQ(scene.shot.GetPicture().Source, c.Picture);

@@ -72,14 +72,14 @@ TEST(BossFlight, OneStepOfEachState) {
     TFormBrixa& f = s.F();
     BuildBossLevel(s, c.Choice);
     ui::Sprite& boss = *f.Aliens[1];
-    f.BossState = static_cast<byte>(c.State);
+    f.BossState = static_cast<game::BossPhase>(c.State);
     boss.Left = c.Left;
     boss.Top = c.Top;
     s.platform.Rolls = {kNoBeamDown};
 
     f.BossStep(boss);
 
-    EXPECT_EQ(f.BossState, c.NextState);
+    EXPECT_EQ(int(f.BossState), c.NextState);
     EXPECT_EQ(boss.Left, c.NextLeft);
     EXPECT_EQ(boss.Top, c.NextTop);
     EXPECT_EQ(boss.GetPicture().Source, c.Picture);
@@ -105,15 +105,15 @@ TEST(BossFlight, TheWholeCourseOnA1024Screen) {
   BuildBossLevel(s, 1);
   ui::Sprite& boss = *f.Aliens[1];
   std::vector<int> changes;
-  int state = f.BossState;
+  int state = int(f.BossState);
   for (int step = 1; step <= 111; ++step) {
     s.platform.Rolls = {kNoBeamDown};
     f.BossStep(boss);
-    if (f.BossState != state) changes.push_back(step);
-    state = f.BossState;
+    if (int(f.BossState) != state) changes.push_back(step);
+    state = int(f.BossState);
   }
   EXPECT_EQ(changes, (std::vector<int>{31, 56, 86, 111}));
-  EXPECT_EQ(f.BossState, 1);
+  EXPECT_EQ(int(f.BossState), 1);
   EXPECT_EQ(boss.Left, 0);
   EXPECT_EQ(boss.Top, -13);
   s.platform.Rolls = {kNoBeamDown};
@@ -213,7 +213,7 @@ TEST(BossBeam, WhenNoBeamComes) {
     GameSession s;
     TFormBrixa& f = s.F();
     BuildBossLevel(s, 1);
-    f.BossState = static_cast<byte>(c.State);
+    f.BossState = static_cast<game::BossPhase>(c.State);
     f.Aliens[1]->Left = 500;  // mid-screen: no turn on this step
     f.Aliens[1]->Visible = c.BossVisible;
     s.S("ImageBeam").Visible = true;
@@ -229,7 +229,7 @@ TEST(BossBeam, AStandingBossKeepsBeamingDown) {
   GameSession s;
   TFormBrixa& f = s.F();
   BuildBossLevel(s, 2);
-  f.BossState = 6;
+  f.BossState = game::BossPhase::RightStopped;
   f.Aliens[1]->Left = 300;
   f.Aliens[1]->Top = 100;
   s.platform.Rolls = {4};
@@ -311,7 +311,7 @@ TEST(BossFight, TheRulesAfterTheBossStep) {
   // Inside the boss's rectangle: 1 energy a tick, even when the boss is hidden.
   for (bool visible : {true, false}) {
     SCOPED_TRACE(visible ? "boss shown" : "boss hidden");
-    f.BossState = 5;  // standing, so it stays over her
+    f.BossState = game::BossPhase::TopStopped;  // standing, so it stays over her
     boss.Visible = visible;
     f.Aliens[2]->Visible = true;  // no beam-down, and she is not taken away
     f.Aliens[2]->Left = heroine.Left + 500;

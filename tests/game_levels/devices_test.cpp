@@ -231,7 +231,7 @@ TEST(Devices, Level7FlashlightShowsTheStonesInFront) {
     s.Build(7);
     TFormBrixa& f = s.F();
     f.SelectedItem = r.Item;
-    f.Facing = r.Facing;
+    f.Facing = game::Side(r.Facing);
     f.ImageBrixa->Left = 1500;
     f.ImageBrixa->Top = r.FeetY - f.ImageBrixa->Height;
     f.LevelEvents();
@@ -336,7 +336,7 @@ TEST(Devices, TrainingNamesTheBoundKeys) {
     s.Build(0);
     TFormBrixa& f = s.F();
     f.SaveData.KeyBindings = r.Keys;
-    f.TrainingStep = static_cast<byte>(r.Step);
+    f.TrainingStep = static_cast<game::TrainingStage>(r.Step);
     f.TrainingStepDone = true;
     f.WalkingRight = f.ShootHeld = true;
     s.reports.clear();
@@ -344,7 +344,7 @@ TEST(Devices, TrainingNamesTheBoundKeys) {
     ASSERT_EQ(s.reports.size(), 1u);
     EXPECT_EQ(s.reports[0], Msg("Training", r.Text, "OK"));
     EXPECT_EQ(s.timerAtReport[0], 0);  // no tick while the box is open
-    EXPECT_EQ(f.TrainingStep, r.Step + 1);
+    EXPECT_EQ(int(f.TrainingStep), r.Step + 1);
     EXPECT_FALSE(f.WalkingRight || f.ShootHeld);  // held keys are forgotten
     EXPECT_NE(f.Timer.Interval(), 0);
   }
@@ -362,12 +362,12 @@ TEST(Devices, TrainingAfterItsLastInstructionShowsNothing) {
   GameSession s;
   s.Build(0);
   TFormBrixa& f = s.F();
-  f.TrainingStep = 11;
+  f.TrainingStep = game::TrainingStage::Open;
   f.TrainingStepDone = true;
   s.reports.clear();
   f.LevelEvents();
   EXPECT_TRUE(s.reports.empty());
-  EXPECT_EQ(f.TrainingStep, 11);
+  EXPECT_EQ(int(f.TrainingStep), 11);
   EXPECT_NE(f.Timer.Interval(), 0);
 }
 

@@ -69,7 +69,7 @@ class AppearanceTest : public PlayerTest {
     form.SelectedItem = static_cast<game::byte>(item);
     form.LookingUp = pose == P::Up;
     form.Ducking = pose == P::Duck;
-    form.Facing = facing;
+    form.Facing = game::Side(facing);
     form.ComposePlayerSprite();
   }
   // Names of the overlays that are visible, out of all 36.

@@ -95,7 +95,7 @@ TEST_F(InventoryTest, TheHudShowsTheSelectedItemAtTheScreensRightEdge) {
 TEST_F(InventoryTest, WhileShootIsHeldTheSelectionStaysButTheTrainingStepCompletes) {
   form.AmmoPistol = 5;
   form.CurrentLevel = 0;
-  form.TrainingStep = 8;
+  form.TrainingStep = game::TrainingStage::SelectItem;
   Keys("+Shoot +Change +Change");
   EXPECT_EQ(form.SelectedItem, 0);
   EXPECT_TRUE(form.TrainingStepDone);
@@ -228,7 +228,7 @@ TEST_F(InventoryTest, APickupUpdatesTheShownCountOnlyForTheSelectedItem) {
 TEST_F(InventoryTest, PickingUpThePistolCompletesItsTrainingStep) {
   form.CurrentLevel = 0;
   for (const char* name : {"GUzi1", "Pistole1"}) {
-    form.TrainingStep = 7;
+    form.TrainingStep = game::TrainingStage::TakePistol;
     form.TrainingStepDone = false;
     ui::Sprite& p = Spr(name);
     p.Left = kStartLeft;

@@ -22,7 +22,7 @@ class MovementTest : public PlayerTest {
     return {o.Left - Hero().Left, o.Top - Hero().Top};
   }
   void Face(int facing) {
-    form.Facing = facing;
+    form.Facing = game::Side(facing);
     form.ComposePlayerSprite();
   }
 };
@@ -190,7 +190,7 @@ TEST_F(MovementTest, AJumpLastsTwelveTicksAndRisesLessUnderACeiling) {
 
 TEST_F(MovementTest, TheEndOfAJumpCompletesTheJumpInstruction) {
   form.CurrentLevel = 0;
-  form.TrainingStep = 6;
+  form.TrainingStep = game::TrainingStage::Jump;
   std::vector<bool> done;
   for (int tick = 1; tick <= 12; ++tick) {
     form.JumpStep();

@@ -33,7 +33,7 @@ PlayerTest::PlayerTest() : form(platform, "/nonexistent-brixa-player-test/Brixa.
 
   form.Energy = 200;
   form.BrixaEnergiebalken->Width = 200;
-  form.Facing = 1;
+  form.Facing = game::Side::Right;
   Hero().Left = kStartLeft;
   Hero().Top = kStartTop;
   form.ComposePlayerSprite();

@@ -100,7 +100,7 @@ TEST_F(WeaponsTest, EachBulletStartsAtItsWeaponForEveryPoseAndFacing) {
     form.PistolReady = form.RifleReady = form.RocketReady = false;
     Hero().Left = kStartLeft;
     Hero().Top = kStartTop;
-    form.Facing = c.Facing;
+    form.Facing = game::Side(c.Facing);
     Arm(c.Weapon, 10);
     form.RifleAlternate = true;  // the next accepted rifle press fires
     Keys("Shoot");               // arms the single-shot latches
@@ -111,7 +111,7 @@ TEST_F(WeaponsTest, EachBulletStartsAtItsWeaponForEveryPoseAndFacing) {
     const ui::Sprite& b = *Shot(1).Image;
     EXPECT_EQ(b.Left, c.Left(*this, Hero()));
     EXPECT_EQ(b.Top, c.Top(*this, Hero()));
-    EXPECT_EQ(Shot(1).Direction, c.Direction);
+    EXPECT_EQ(int(Shot(1).Direction), c.Direction);
     EXPECT_EQ(Shot(1).Kind, c.Weapon);
     EXPECT_EQ(b.GetPicture().Source, c.Picture);
     EXPECT_EQ(b.Width, S(*this, c.Picture).Width);  // the bullet takes its picture's size
@@ -127,7 +127,7 @@ TEST_F(WeaponsTest, ABulletFiredOnTheMoveStartsAStepAhead) {
   Keys("-Shoot +Right +Shoot");
   EXPECT_EQ(Shot(2).Image->Left, still + 20);
   Keys("-Shoot -Right +Left");
-  form.Facing = 1;  // walking left while aiming right, as walking backwards leaves her
+  form.Facing = game::Side::Right;  // walking left while aiming right, as walking backwards leaves her
   form.ComposePlayerSprite();
   Keys("+Shoot");
   EXPECT_EQ(Shot(3).Image->Left, still - 20);
@@ -223,7 +223,7 @@ TEST_F(WeaponsTest, BulletsFlyFortyEightPixelsAndStopInFrontOfBlocksAndTiles) {
 
 TEST_F(WeaponsTest, BulletsLeaveAtTheScreensEdgesEvenWhereTheLevelGoesOn) {
   Arm(game::kPistol, 10);
-  form.Facing = 1;
+  form.Facing = game::Side::Right;
   form.ComposePlayerSprite();
   Keys("Shoot +Shoot -Shoot");
   ui::Sprite& right = *Shot(1).Image;
@@ -236,7 +236,7 @@ TEST_F(WeaponsTest, BulletsLeaveAtTheScreensEdgesEvenWhereTheLevelGoesOn) {
     }
   }
   EXPECT_FALSE(right.Visible);
-  form.Facing = 2;
+  form.Facing = game::Side::Left;
   form.ComposePlayerSprite();
   Keys("+Shoot -Shoot");
   ui::Sprite& left = *Shot(1).Image;
@@ -271,7 +271,7 @@ TEST_F(WeaponsTest, EachWeaponTakesItsShareOfAnAliensEnergy) {
       Shot(1).Image->Height = 5;
       Shot(1).Image->Left = alien.Left - 50;  // within one step of the alien
       Shot(1).Image->Top = alien.Top + 20;
-      Shot(1).Direction = 1;
+      Shot(1).Direction = game::ShotDirection::Right;
       Shot(1).Kind = c.Weapon;
       form.ResolveShotHits();
       ++hits;
@@ -289,7 +289,7 @@ TEST_F(WeaponsTest, AShotHitsAnAlienFromOneStepAwayButNotFromFurther) {
     Shot(1).Image->Width = 10;
     Shot(1).Image->Left = alien.Left - 10 - gap;
     Shot(1).Image->Top = alien.Top + 20;
-    Shot(1).Direction = 1;
+    Shot(1).Direction = game::ShotDirection::Right;
     Shot(1).Kind = 1;
     form.ResolveShotHits();
     EXPECT_EQ(Shot(1).Image->Visible, gap > 48) << gap;
@@ -299,7 +299,7 @@ TEST_F(WeaponsTest, AShotHitsAnAlienFromOneStepAwayButNotFromFurther) {
 
 TEST_F(WeaponsTest, KillingTheTrainingAlienFulfilsTheShootingInstruction) {
   form.CurrentLevel = 0;
-  form.TrainingStep = 10;
+  form.TrainingStep = game::TrainingStage::ShootAlien;
   form.TrainingStepDone = false;
   Alien(1, 2, kStartLeft + 150, kStartTop - 30);
   Arm(game::kPistol, 10);
@@ -395,7 +395,7 @@ TEST_F(WeaponsTest, TheFlameHangsAtTheNozzleForEveryPoseAndFacing) {
   };
   for (const FlameCase& c : cases) {
     SCOPED_TRACE(std::string(c.Keys) + " facing " + std::to_string(c.Facing));
-    form.Facing = c.Facing;
+    form.Facing = game::Side(c.Facing);
     Arm(game::kFlamethrower, 50);
     Keys(c.Keys);
     Keys("+Shoot");
@@ -412,7 +412,7 @@ TEST_F(WeaponsTest, TheFlameHangsAtTheNozzleForEveryPoseAndFacing) {
 }
 
 TEST_F(WeaponsTest, TheFlameFollowsHerTurnAndHerPose) {
-  form.Facing = 1;
+  form.Facing = game::Side::Right;
   Arm(game::kFlamethrower, 50);
   Keys("+Shoot");
   EXPECT_EQ(form.Flammen->GetPicture().Source, "ImageFlammeR");
@@ -436,7 +436,7 @@ TEST_F(WeaponsTest, TheFlameSpendsAndBurnsOnEverySecondTick) {
   };
   for (const BurnCase& c : cases) {
     form.FlamePhase = c.Phase;
-    form.Facing = 1;
+    form.Facing = game::Side::Right;
     Arm(game::kFlamethrower, c.Charge);
     Alien(1, 100, kStartLeft + 60, kStartTop - 20);
     Keys("+Shoot");
