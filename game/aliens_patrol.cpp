@@ -27,19 +27,21 @@ void TFormBrixa::BindEnemySprites() {
 }
 
 void TFormBrixa::PatrolAliens() {
-  // The level-5 enemy follows the heroine by its own rule; the boss flies its own course.
-  if (CurrentLevel == 5 || CurrentLevel == 10) return;
+  if (!LevelRules().EnemiesPatrol()) return;
 
-  // The pair of pictures a turning enemy takes: the claw alien in the training and levels 1
-  // to 3, the big green alien in levels 4 and 6 to 8; elsewhere it keeps its picture.
+  // The pair of pictures a turning enemy takes, if any.
   const ui::Sprite* faceLeft = nullptr;
   const ui::Sprite* faceRight = nullptr;
-  if (CurrentLevel <= 3) {
-    faceLeft = Enemy.ClawLeft;
-    faceRight = Enemy.ClawRight;
-  } else if (CurrentLevel >= 4 && CurrentLevel <= 8) {
-    faceLeft = Enemy.BigLeft;
-    faceRight = Enemy.BigRight;
+  switch (LevelRules().EnemyTurnLook()) {
+    case TurnLook::Claw:
+      faceLeft = Enemy.ClawLeft;
+      faceRight = Enemy.ClawRight;
+      break;
+    case TurnLook::BigGreen:
+      faceLeft = Enemy.BigLeft;
+      faceRight = Enemy.BigRight;
+      break;
+    case TurnLook::Kept: break;
   }
 
   const int scroll = HorzScrollBar().Position;

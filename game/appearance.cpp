@@ -6,8 +6,7 @@
 namespace game {
 
 void TFormBrixa::ComposePlayerSprite() {
-  // The egg gallery is played with the mouse: no weapon in her hand there.
-  if (CurrentLevel == 9) {
+  if (!LevelRules().ArmsHeroine()) {
     HideAllOverlays();
     return;
   }

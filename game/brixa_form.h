@@ -28,6 +28,7 @@
 #include <string_view>
 
 #include "game/block_index.h"
+#include "game/levels/level.h"
 #include "game/state.h"
 #include "menu/quick_start.h"
 #include "ui/form.h"
@@ -77,22 +78,24 @@ class TFormBrixa : public ui::Form, public GameState {
   void SetLevelExtent(int height, int width);
   // The scroll ranges := the level extent panels' size (at creation and after every build).
   void SetScrollRangeToLevel();
-  void FollowPlayer(int step);
+  void FollowPlayer();
   void SetHudVisible(bool show);
 
   // The main tick.
   void TimerTimer();
 
-  // Levels.
+  // Levels. What the current level adds to the common game.
+  const Level& LevelRules() const { return LevelOf(CurrentLevel); }
+  // Makes `n` the current level and builds it.
   void BuildLevel(int n);
-  void SetAlienPictures(const ui::Sprite& templ);
   void Defeat(DefeatKind kind);
 
   // Keyboard, and what follows the dialogs.
   void FormKeyDown(int key);
   void FormKeyUp(int key);
   void ApplyCheatResults();
-  void DressBossAfterOptions();
+  // The options dialog has closed: the end boss may wear another look now.
+  void DressBossAfterOptions() { LevelRules().OptionsClosed(*this); }
 
   // Movement.
   void WalkRight();
@@ -140,43 +143,17 @@ class TFormBrixa : public ui::Form, public GameState {
   void AnimateFireSurfaces();
   void PatrolAliens();
   void AlienFire();
-  void LevelEvents();
+  // The current level's devices, once a tick.
+  void LevelEvents() { LevelRules().Tick(*this); }
 
   // The end boss of level 10: one tick of its flight and beam, and the beam's growth.
   void BossStep(ui::Sprite& boss);
   void UpdateBeam();
 
-  // Each level's own part beside its data, in the level's file: what its build does beyond
-  // the catalogue (after the table; levels.cpp picks it), and its script of LevelEvents
-  // (level_events.cpp picks it).
-  void TrainingBuild();        // the instructions start again; an empty pistol
-  void Level4Build();          // the fuse at full length
-  void Level6Build();          // the target at the level's right edge
-  void Level7Build();          // the alien inside the barrel
-  void Level8Build();          // start and goal at the right edge; the hidden floor block
-  void GalleryBuild();         // the screen-sized gallery, its labels and clock
-  void BossBuild();            // the boss dressed as the profile chose
-  void TrainingLevelEvents();  // level 0: the instructions, one message box per step
-  void Level2Events();
-  void Level3Events();
-  void Level4Events();
-  void Level5Events();
-  void Level6Events();
-  void Level7Events();
-  void Level8Events();
-  void GalleryLevelEvents();   // level 9: the clock, the eggs' spawn and fall
-  void BossLevelEvents();      // level 10: the boss's step and the rules of the fight
   // A click on egg n (1..20): the sprite Schuss<n>'s mouse-down.
-  void HitEgg(int n);
-  // The shared devices (level_devices.cpp); each does nothing in a level without one.
-  void SlideFloorStep(bool triggered);  // the floor group of the current level
-  void GateStep();                       // the key gate of the current level
-  void KeyDropStep();                    // the key dropped by the current level's enemy
-  // True when a bullet, the flame or a rocket touches `s`, shown or not: a hidden bullet
-  // lies where it last hit.
-  bool ProjectileTouches(const ui::Sprite& s) const;
-  // The heroine's rectangle lowered by 10 pixels touches block `index`: she stands on it.
-  bool StandsOn(int index) const;
+  void HitEgg(int n) { LevelRules().BulletClicked(*this, n); }
+  // The player did what training stage `done` asks for.
+  void TrainingDeed(TrainingStage done) { LevelRules().TrainingDeed(*this, done); }
 
   // The device and surface sprites the tick uses, bound once.
   struct DeviceSprites {
@@ -248,16 +225,11 @@ class TFormBrixa : public ui::Form, public GameState {
   void ShowDesignCaptions();
   void BuildLevelPart();
   void CommonTail();
-  void DressEndBoss();
-  // Loads the player's own boss picture into slot 1, stretched to the saucer's size once;
-  // false (and the boss untouched) when the file cannot be shown.
-  bool DressOwnBossPicture(const std::string& path, bool transparent);
+  void SetAlienPictures(levels::AlienLook look);
   void GravityStep();
   void CompleteLevel();  // a tick's level completion: message, progress, the next level
   bool ShowStartMenu();
   void RunDialog(int key);
-  // Marks training instruction `step` done if it is the current one; true when it did.
-  bool TrainingHook(TrainingStage step);
   // Re-places the flame while the shoot key is held with the flamethrower selected.
   void FlameRefresh();
   // What the first press of the shoot key does with the selected item.

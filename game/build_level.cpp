@@ -10,8 +10,8 @@
 
 namespace game {
 
-void TFormBrixa::BuildLevel(int /*n*/) {
-  // The level part is chosen by CurrentLevel, which every caller has set to n.
+void TFormBrixa::BuildLevel(int n) {
+  CurrentLevel = static_cast<byte>(n);
   CommonReset();
   BuildLevelPart();
   CommonTail();
@@ -35,7 +35,7 @@ void TFormBrixa::CommonReset() {
   for (int k = 1; k <= 3; ++k) PlaceControl(*Rockets[k], 0, 0);
   PlaceControl(*Flammen, 0, 0);
 
-  LabelEnergie->TextFont.Colour = CurrentLevel == 9 ? ui::kRed : ui::kWindowText;
+  LabelEnergie->TextFont.Colour = ui::kWindowText;
   Spr("AlienAkteX1").SetAutoSize(true);  // an own boss picture switched it off
   for (const char* pickup :
        {"Raketenwerfer1", "Pistole1", "Gewehr1", "Flammenwerfer1", "GUzi1", "MediPack1"})
@@ -82,17 +82,11 @@ void TFormBrixa::CommonTail() {
   SetVertPosition(0);
 
   // The enemies' look, as the catalogue gives it.
-  const auto catalogue = levels::Catalogue();
-  switch (CurrentLevel < catalogue.size() ? catalogue[CurrentLevel].Look : levels::AlienLook::Own) {
-    case levels::AlienLook::Claw: SetAlienPictures(*Enemy.ClawLeft); break;
-    case levels::AlienLook::BigGreen: SetAlienPictures(*Enemy.BigLeft); break;
-    case levels::AlienLook::Simpson: Aliens[1]->SetPicture(Spr("SimpsonAlien").GetPicture()); break;
-    case levels::AlienLook::Own: break;
-  }
+  if (const levels::LevelRow* row = LevelRules().Row()) SetAlienPictures(row->Look);
 
   ApplySpeed();
   PlaceHud();
-  FollowPlayer(0);
+  FollowPlayer();
   ComposePlayerSprite();
 
   for (int k = 1; k <= 9; ++k) {
@@ -113,20 +107,23 @@ void TFormBrixa::CommonTail() {
   Energy = FullEnergy(200);
 }
 
-void TFormBrixa::SetAlienPictures(const ui::Sprite& templ) {
-  const char* left = nullptr;
-  const char* right = nullptr;
-  if (templ.Name == "AlienGrunBigSammelLinks" || templ.Name == "AlienGrunBigSammelRechts") {
-    left = "AlienGrunBigSammelLinks";
-    right = "AlienGrunBigSammelRechts";
-  } else if (templ.Name == "ImageGrunKrallenLinks" || templ.Name == "ImageGrunKrallenRechts") {
-    left = "ImageGrunKrallenLinks";
-    right = "ImageGrunKrallenRechts";
-  } else {
-    return;
+void TFormBrixa::SetAlienPictures(levels::AlienLook look) {
+  const ui::Sprite* left = nullptr;
+  const ui::Sprite* right = nullptr;
+  switch (look) {
+    case levels::AlienLook::Claw:
+      left = Enemy.ClawLeft;
+      right = Enemy.ClawRight;
+      break;
+    case levels::AlienLook::BigGreen:
+      left = Enemy.BigLeft;
+      right = Enemy.BigRight;
+      break;
+    case levels::AlienLook::Simpson: Aliens[1]->SetPicture(Spr("SimpsonAlien").GetPicture()); return;
+    case levels::AlienLook::Own: return;
   }
-  for (int k = 1; k <= 4; ++k)
-    Aliens[k]->SetPicture(Spr(AlienDirection[k] == 2 ? left : right).GetPicture());
+  // Each enemy faces its walking direction.
+  for (int k = 1; k <= 4; ++k) Aliens[k]->SetPicture((AlienDirection[k] == 2 ? left : right)->GetPicture());
 }
 
 }  // namespace game

@@ -3,14 +3,6 @@
 #include "game/brixa_form.h"
 
 namespace game {
-namespace {
-
-constexpr const char* kDynamiteText =
-    "Am Ende dieses Levels ist eine\rDynamitstange angebracht, sie explodiert nach\rca 1 min, "
-    "wenn sie explodiert ist\rhaben Sie das Level verloren. Neu anfangen?";
-constexpr const char* kLostText = "Leider haben Sie verloren.\rWollen Sie es neu versuchen?";
-
-}  // namespace
 
 void TFormBrixa::Defeat(DefeatKind kind) {
   // Once the player has ended the program (No, then "Ende") there is no level left to ask
@@ -26,8 +18,7 @@ void TFormBrixa::Defeat(DefeatKind kind) {
   if (kind == DefeatKind::Asked) {
     answer = Message("Info", "Neu anfangen?", ui::Buttons::YesNoCancel);
   } else if (kind == DefeatKind::Lost) {
-    const bool fuseBurnt = CurrentLevel == 4 && Device.Fuse->Width <= 0;
-    answer = Message("Info", fuseBurnt ? kDynamiteText : kLostText, ui::Buttons::YesNo);
+    answer = Message("Info", LevelRules().DefeatText(*this), ui::Buttons::YesNo);
   }
 
   if (answer == ui::mrYes) {

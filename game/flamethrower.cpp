@@ -47,7 +47,7 @@ void TFormBrixa::BurnAliens() {
     if (!alien.Visible || !Overlaps(*Flammen, alien)) continue;
     AlienEnergy[static_cast<std::size_t>(k)] -= kBurn;
     if (AlienEnergy[static_cast<std::size_t>(k)] <= 0) alien.Visible = false;
-    if (!Aliens[1]->Visible) TrainingHook(TrainingStage::ShootAlien);
+    if (!Aliens[1]->Visible) TrainingDeed(TrainingStage::ShootAlien);
   }
 }
 

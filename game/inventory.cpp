@@ -57,7 +57,7 @@ constexpr PickupRow kPickups[] = {
 }  // namespace
 
 void TFormBrixa::SelectNextItem() {
-  TrainingHook(TrainingStage::SelectItem);
+  TrainingDeed(TrainingStage::SelectItem);
   // The weapon in the hand must not change while it fires.
   if (ShootHeld) return;
 
@@ -118,7 +118,7 @@ void TFormBrixa::CollectPickups() {
     if (!Overlaps(*ImageBrixa, pickup) || !pickup.Visible) continue;
     this->*row.Count += row.Amount;
     if (SelectedItem == row.Item) SchussAnzahl->SetText(std::to_string(this->*row.Count));
-    if (row.Item == kPistol) TrainingHook(TrainingStage::TakePistol);
+    if (row.Item == kPistol) TrainingDeed(TrainingStage::TakePistol);
     pickup.Visible = false;
   }
 }

@@ -29,12 +29,6 @@ constexpr int kLookUpOffset = 13;  // 141 standing - 128 looking up
 
 }  // namespace
 
-bool TFormBrixa::TrainingHook(TrainingStage step) {
-  if (CurrentLevel != 0 || TrainingStep != step) return false;
-  TrainingStepDone = true;
-  return true;
-}
-
 void TFormBrixa::FlameRefresh() {
   if (ShootHeld && SelectedItem == kFlamethrower) PlaceFlame();
 }
@@ -141,8 +135,7 @@ void TFormBrixa::FormKeyDown(int key) {
 }
 
 void TFormBrixa::FormKeyUp(int key) {
-  // The egg gallery holds its flags until the level ends.
-  if (CurrentLevel == 9) return;
+  if (!LevelRules().HearsKeyUps()) return;
 
   const auto& keys = SaveData.KeyBindings;
   auto bound = [&](savefile::KeyAction a) { return key == keys[a]; };
@@ -153,21 +146,7 @@ void TFormBrixa::FormKeyUp(int key) {
     PistolReady = RifleReady = RocketReady = true;
     ShootHeld = false;
     if (SelectedItem == kFlamethrower) Flammen->Visible = false;
-    if (TrainingHook(TrainingStage::Shoot)) {
-      // The training's target practice: one alien patrolling to the right of the start.
-      ui::Sprite& alien = Spr("AlienAkteX1");
-      alien.Left = 1000;
-      alien.Top = 239;
-      AlienLeftTurn[1] = 1000;
-      AlienRightTurn[1] = 1130;
-      AlienDirection[1] = 1;
-      AlienDirection[2] = AlienDirection[3] = AlienDirection[4] = 0;
-      AlienEnergy[1] = 20;
-      alien.Visible = true;
-      Spr("AlienAkteX2").Visible = false;
-      Spr("AlienAkteX3").Visible = false;
-      Spr("AlienAkteX4").Visible = false;
-    }
+    TrainingDeed(TrainingStage::Shoot);
   }
   if (bound(savefile::kKeyJump)) JumpHeld = false;
   if (key == kEsc) Defeat(DefeatKind::Asked);  // the question comes again on the release
@@ -177,7 +156,7 @@ void TFormBrixa::FormKeyUp(int key) {
     // She turns left even when the press was refused; the picture follows at the next
     // composition.
     WalkingLeft = false;
-    TrainingHook(TrainingStage::WalkLeft);
+    TrainingDeed(TrainingStage::WalkLeft);
     Facing = Side::Left;
   }
   if (bound(savefile::kKeyUp) && !Ducking) {
@@ -186,11 +165,11 @@ void TFormBrixa::FormKeyUp(int key) {
     LookingUp = false;
     ComposePlayerSprite();
     FlameRefresh();
-    TrainingHook(TrainingStage::LookUp);
+    TrainingDeed(TrainingStage::LookUp);
   }
   if (bound(savefile::kKeyRight)) {
     if (WalkingLeft) return;
-    TrainingHook(TrainingStage::WalkRight);
+    TrainingDeed(TrainingStage::WalkRight);
     WalkingRight = false;
     Facing = Side::Right;
   }
@@ -199,12 +178,12 @@ void TFormBrixa::FormKeyUp(int key) {
     StandUpPending = true;
     TryStandUp();  // under a low ceiling she stays down and the tick retries
     ComposePlayerSprite();
-    TrainingHook(TrainingStage::Duck);
+    TrainingDeed(TrainingStage::Duck);
     FlameRefresh();
   }
   if (bound(savefile::kKeyBackwards)) {
     WalkingBackwards = false;
-    TrainingHook(TrainingStage::WalkBackwards);
+    TrainingDeed(TrainingStage::WalkBackwards);
   }
 }
 
@@ -222,7 +201,7 @@ void TFormBrixa::RunDialog(int key) {
     case kOptionsKey: {
       dialogs::TFormOptions options(platform(), context);
       platform().ShowModal(options);
-      if (CurrentLevel == 10) DressBossAfterOptions();
+      DressBossAfterOptions();
       break;
     }
     case kPauseKey: {

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 
 #include "game/brixa_form.h"
 #include "game/level_catalogue.h"
@@ -24,31 +23,15 @@ void MoveUnlessUnset(ui::Control& c, int x, int y) {
   if (y != kUnset) c.Top = y;
 }
 
-using BuildPart = void (TFormBrixa::*)();
-
-// The placements that depend on the screen, on other sprites or on the heroine's size.
-constexpr BuildPart kBuildParts[11] = {
-    &TFormBrixa::TrainingBuild,  // 0 (training.cpp)
-    nullptr, nullptr, nullptr,   // 1, 2, 3: the table says it all
-    &TFormBrixa::Level4Build,    // 4 (level4.cpp)
-    nullptr,                     // 5
-    &TFormBrixa::Level6Build,    // 6 (level6.cpp)
-    &TFormBrixa::Level7Build,    // 7 (level7.cpp)
-    &TFormBrixa::Level8Build,    // 8 (level8.cpp)
-    &TFormBrixa::GalleryBuild,   // 9 (egg_gallery.cpp)
-    &TFormBrixa::BossBuild,      // 10 (boss_level.cpp)
-};
-
 }  // namespace
 
 void TFormBrixa::BuildLevelPart() {
   // A level number without an entry (a damaged save file can hold one) builds nothing
   // beyond the common reset and tail: inventing a level would hide the fault, and this way
   // no index ever leaves its array.
-  const auto catalogue = levels::Catalogue();
-  static_assert(std::size(kBuildParts) == 11);
-  if (CurrentLevel >= catalogue.size()) return;
-  const levels::Level& level = catalogue[CurrentLevel];
+  const Level& rules = LevelRules();
+  if (!rules.Row()) return;
+  const levels::LevelRow& level = *rules.Row();
 
   BlockCount = level.BlockCount;
   for (const levels::BlockRun& run : level.Blocks) {
@@ -102,7 +85,7 @@ void TFormBrixa::BuildLevelPart() {
   }
 
   // What the table cannot say: the level's own build part, in the level's file.
-  if (const BuildPart part = kBuildParts[CurrentLevel]) (this->*part)();
+  rules.Build(*this);
 }
 
 }  // namespace game

@@ -78,7 +78,7 @@ void TFormBrixa::WalkRight() {
   if (s >= 1) {
     ImageBrixa->Left += s;
     ShiftOverlaysX(s);
-    FollowPlayer(0);
+    FollowPlayer();
   }
 }
 
@@ -90,7 +90,7 @@ void TFormBrixa::WalkLeft() {
   if (s >= 1) {
     ImageBrixa->Left -= s;
     ShiftOverlaysX(-s);
-    FollowPlayer(0);
+    FollowPlayer();
   }
 }
 
@@ -111,7 +111,7 @@ void TFormBrixa::WalkBackwards() {
       ImageBrixa->Left += s;
       ShiftOverlaysX(s);
     }
-    FollowPlayer(0);
+    FollowPlayer();
   }
   // Redrawn every tick, also when blocked, so the pose stays the forward-aiming one.
   ComposePlayerSprite();
@@ -124,19 +124,19 @@ void TFormBrixa::JumpStep() {
     const int s = FreeStep(0, -1, true);
     if (s >= 1) {
       ImageBrixa->Top -= s;
-      FollowPlayer(s);
+      FollowPlayer();
     }
     ShiftOverlaysY(-s);
   } else if (JumpTick > kRisingTicks && JumpTick <= kJumpTicks) {
     const int s = FreeStep(0, 1, false);
     if (s >= 1) {
       ImageBrixa->Top += s;
-      FollowPlayer(s);
+      FollowPlayer();
     }
     // A jump always lasts twelve ticks, also when it landed early on a higher block.
     if (JumpTick == kJumpTicks) {
       JumpTick = 0;
-      TrainingHook(TrainingStage::Jump);
+      TrainingDeed(TrainingStage::Jump);
     }
     ShiftOverlaysY(s);
   }

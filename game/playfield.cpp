@@ -28,6 +28,25 @@ void TFormBrixa::BindPools() {
   BindDeviceSprites();
 }
 
+void TFormBrixa::BindDeviceSprites() {
+  Device.Fuse = &Spr("Zundschnur");
+  Device.GreyBlock = &Spr("GrauerBlock");
+  Device.Target = &Spr("Zielscheibe");
+  Device.Flashlight = &Spr("Taschenlampe1");
+  Device.Barrel = &Spr("GlasFass");
+  Device.AlienInBarrel = &Spr("ImageKrallenInDose");
+  Device.CrackedPane = &Spr("SprungScheibe");
+  Device.Egg = &Spr("Ei");
+  Device.KeyInventory = &Spr("Schlussel");
+  Device.Flamethrower = &Spr("Flammenwerfer1");
+  Device.Pistol = &Spr("Pistole1");
+  Device.PistolHud = &Spr("Pistole");
+  Device.WaterFrames = {&Spr("HalbSaureBild1"), &Spr("HalbSaureBild2")};
+  Device.FireFrames = {&Spr("HalbFeuerBild1"), &Spr("HalbFeuerBild2"), &Spr("HalbFeuerBild3")};
+  // Each egg (a bullet sprite of the pool) is hit by a click on it.
+  for (int n = 1; n <= 20; ++n) Shots[std::size_t(n)].Image->OnMouseDown = [this, n] { HitEgg(n); };
+}
+
 // The sprites the tick reaches most often are bound once, when the window's components
 // exist, so that no tick looks a sprite up by its name.
 void TFormBrixa::BindSprites() {
@@ -88,8 +107,8 @@ void TFormBrixa::SetScrollRangeToLevel() {
   if (HorzScrollBar().Position != horz || VertScrollBar().Position != vert) PlaceHud();
 }
 
-void TFormBrixa::FollowPlayer(int /*step*/) {
-  if (CurrentLevel == 9) return;  // the gallery never scrolls
+void TFormBrixa::FollowPlayer() {
+  if (!LevelRules().Scrolls()) return;
   const ui::ScreenSize screen = platform().Screen();
   const int sw = screen.Width, sh = screen.Height;
   bool scrolled = false;

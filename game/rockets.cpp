@@ -84,7 +84,7 @@ void TFormBrixa::MoveRockets() {
     if (!hit) continue;
     AlienEnergy[static_cast<std::size_t>(k)] -= kRocketDamage;
     if (AlienEnergy[static_cast<std::size_t>(k)] <= 0) alien.Visible = false;
-    if (!Aliens[1]->Visible) TrainingHook(TrainingStage::ShootAlien);
+    if (!Aliens[1]->Visible) TrainingDeed(TrainingStage::ShootAlien);
   }
 
   const int screenWidth = platform().Screen().Width;

@@ -99,7 +99,7 @@ void TFormBrixa::ResolveShotHits() {
       AlienEnergy[static_cast<std::size_t>(k)] -= ShotDamage(shot.Kind);
       if (AlienEnergy[static_cast<std::size_t>(k)] <= 0) {
         alien.Visible = false;
-        TrainingHook(TrainingStage::ShootAlien);  // the training's "shoot the alien" is fulfilled
+        TrainingDeed(TrainingStage::ShootAlien);  // the training's "shoot the alien" is fulfilled
       }
     }
   }

@@ -33,16 +33,8 @@ void TFormBrixa::TimerTimer() {
     return;
   }
 
-  if (CurrentLevel == 9) {
-    // 2. The gallery runs alone; it is won at the start of the tick after the last hit.
-    // Progress is not stored on this way into level 10.
-    if (EggsLeft <= 0) {
-      EggsLeft = 1;
-      Message("Info", "Super, Sie haben das 9. Level bestanden!", ui::Buttons::Ok);
-      CurrentLevel = 10;
-      BuildLevel(10);
-    }
-  } else {
+  // 2. A level may play this part of the tick alone (the gallery does).
+  if (!LevelRules().PlaysTickAlone(*this)) {
     // 3. The flame burns whatever it touches.
     if (Flammen->Visible) BurnAliens();
 
@@ -50,8 +42,7 @@ void TFormBrixa::TimerTimer() {
     // visible or not, so a hidden enemy there shields the slots after it.
     for (int i = 1; i <= 4; ++i) {
       if (!Overlaps(*Aliens[i], *ImageBrixa)) continue;
-      const bool harmless = CurrentLevel == 7 && i == 1 && AlienDirection[1] == 0;  // in the barrel
-      if (Aliens[i]->Visible && !harmless) {
+      if (Aliens[i]->Visible && !LevelRules().ContactIsHarmless(*this, i)) {
         Energy -= ContactDamage[i];
         BrixaEnergiebalken->Width = Energy;
       }
@@ -61,18 +52,15 @@ void TFormBrixa::TimerTimer() {
     // 5. Out of energy.
     if (Energy <= 0) Defeat(DefeatKind::Lost);
 
-    // 6. The goal; in level 10 the destroyed boss ends the level wherever the heroine is.
+    // 6. The goal, or wherever she is in a level that ends anywhere.
     const bool inGoal = Overlaps(ImageBrixa->Left, ImageBrixa->Top, ImageBrixa->Height,
                                  ImageBrixa->Width, Ziel->Left, Ziel->Top, Ziel->Height,
                                  Ziel->Width - kGoalCutOff);
-    const bool bossDestroyed = CurrentLevel == 10 && AlienEnergy[1] <= 0 && AlienEnergy[2] <= 0;
-    if (inGoal || bossDestroyed) {
+    if (inGoal || LevelRules().EndsAnywhere(*this)) {
       const bool allEnemiesGone = std::none_of(Aliens.begin() + 1, Aliens.end(),
                                                [](const ui::Sprite* a) { return a->Visible; });
-      const bool complete = (CurrentLevel != 0 && allEnemiesGone) ||
-                            (CurrentLevel == 0 && TrainingStep == TrainingStage::Open);
       // 7. Level complete. Otherwise the heroine waits in the goal, safe from the tiles.
-      if (complete) CompleteLevel();
+      if (LevelRules().IsComplete(*this, allEnemiesGone)) CompleteLevel();
     } else {
       // 8. Deadly tiles; the loop goes on after a defeat, on whatever level is then built.
       for (int k = 1; k <= 15; ++k) {
@@ -137,7 +125,7 @@ void TFormBrixa::TimerTimer() {
   }
 
   // 14. The view follows the heroine.
-  FollowPlayer(0);
+  FollowPlayer();
 }
 
 void TFormBrixa::CompleteLevel() {
@@ -146,7 +134,8 @@ void TFormBrixa::CompleteLevel() {
   ImageBrixa->Left = 0;
   ClearMovementFlags();
 
-  if (CurrentLevel == 10) {
+  const Level& level = LevelRules();
+  if (level.EndsGame()) {
     AlienEnergy[1] = 100;
     Message(kApplicationTitle, "Super, Sie haben das letzte Level bestanden!", ui::Buttons::Ok);
     ComposePlayerSprite();
@@ -162,7 +151,7 @@ void TFormBrixa::CompleteLevel() {
     Message(kApplicationTitle, CompletionText(CurrentLevel), ui::Buttons::Ok);
   }
 
-  if (CurrentLevel < 9) ++CurrentLevel;
+  if (level.OpensNextLevel()) ++CurrentLevel;
 
   if (savefile::TPlayerSlot* slot = CurrentSlot(); slot && slot->MaxLevel < CurrentLevel) {
     slot->MaxLevel = CurrentLevel;
@@ -188,7 +177,7 @@ void TFormBrixa::GravityStep() {
   if (d == 0) return;
   ImageBrixa->Top += d;
   ShiftOverlaysY(d);
-  FollowPlayer(d);
+  FollowPlayer();
 }
 
 }  // namespace game

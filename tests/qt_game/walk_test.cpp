@@ -517,7 +517,7 @@ class WalkTest : public QObject {
       g.Brixa().Top += dy;
       f.ShiftOverlaysX(dx);
       f.ShiftOverlaysY(dy);
-      f.FollowPlayer(0);
+      f.FollowPlayer();
       const ui::Sprite& device = f.Spr(r.Device);
       std::string frameBefore = r.Surface ? f.Spr(r.Surface).GetPicture().Source : "";
       bool animated = false;
