@@ -286,7 +286,7 @@ std::optional<std::string> GetVariable(TFormBrixa& f, const std::string& name) {
   if (name == "TimerInterval") return std::to_string(f.Timer.Interval());
   if (name == "Closed") return f.Closed() ? "1" : "0";
   // The rocket in flight, as the rocket step picks it: 1 left, 2 right, 3 up, 0 none.
-  if (name == "RocketDirection") return std::to_string(f.FlyingRocket());
+  if (name == "RocketDirection") return std::to_string(f.Weapons.FlyingRocket());
 
   const Path p = Split(name);
   if (!p.Ok || p.Index == 0) return std::nullopt;

@@ -9,11 +9,34 @@
 #include "game/level_catalogue.h"
 
 namespace game {
+namespace {
+
+// The enemies' look, as the catalogue gives it.
+void SetAlienPictures(TFormBrixa& f, levels::AlienLook look) {
+  const ui::Sprite* left = nullptr;
+  const ui::Sprite* right = nullptr;
+  switch (look) {
+    case levels::AlienLook::Claw:
+      left = f.Enemy.ClawLeft;
+      right = f.Enemy.ClawRight;
+      break;
+    case levels::AlienLook::BigGreen:
+      left = f.Enemy.BigLeft;
+      right = f.Enemy.BigRight;
+      break;
+    case levels::AlienLook::Simpson: f.Aliens[1]->SetPicture(f.Spr("SimpsonAlien").GetPicture()); return;
+    case levels::AlienLook::Own: return;
+  }
+  // Each enemy faces its walking direction.
+  for (int k = 1; k <= 4; ++k) f.Aliens[k]->SetPicture((f.AlienDirection[k] == 2 ? left : right)->GetPicture());
+}
+
+}  // namespace
 
 void TFormBrixa::BuildLevel(int n) {
   CurrentLevel = static_cast<byte>(n);
   CommonReset();
-  BuildLevelPart();
+  BuildLevelPart(*this);
   CommonTail();
 }
 
@@ -81,13 +104,12 @@ void TFormBrixa::CommonTail() {
   SetHorzPosition(0);
   SetVertPosition(0);
 
-  // The enemies' look, as the catalogue gives it.
-  if (const levels::LevelRow* row = LevelRules().Row()) SetAlienPictures(row->Look);
+  if (const levels::LevelRow* row = LevelRules().Row()) SetAlienPictures(*this, row->Look);
 
   ApplySpeed();
   PlaceHud();
   FollowPlayer();
-  ComposePlayerSprite();
+  Brixa.ComposePlayerSprite();
 
   for (int k = 1; k <= 9; ++k) {
     const ui::Sprite& tile = *DeadlyTiles[6 + k];
@@ -105,25 +127,6 @@ void TFormBrixa::CommonTail() {
   // The bar keeps its width: FormCreate and Defeat set it after the build, a completed level
   // shows the old width until the energy next changes.
   Energy = FullEnergy(200);
-}
-
-void TFormBrixa::SetAlienPictures(levels::AlienLook look) {
-  const ui::Sprite* left = nullptr;
-  const ui::Sprite* right = nullptr;
-  switch (look) {
-    case levels::AlienLook::Claw:
-      left = Enemy.ClawLeft;
-      right = Enemy.ClawRight;
-      break;
-    case levels::AlienLook::BigGreen:
-      left = Enemy.BigLeft;
-      right = Enemy.BigRight;
-      break;
-    case levels::AlienLook::Simpson: Aliens[1]->SetPicture(Spr("SimpsonAlien").GetPicture()); return;
-    case levels::AlienLook::Own: return;
-  }
-  // Each enemy faces its walking direction.
-  for (int k = 1; k <= 4; ++k) Aliens[k]->SetPicture((AlienDirection[k] == 2 ? left : right)->GetPicture());
 }
 
 }  // namespace game

@@ -31,8 +31,8 @@ void TFormBrixa::Defeat(DefeatKind kind) {
     SelectedItem = kNoItem;
     AmmoRockets = AmmoPistol = AmmoRifle = MedipackCount = 0;
     SchussAnzahl->Visible = false;
-    HideArmOverlays();
-    ComposePlayerSprite();
+    Brixa.HideArmOverlays();
+    Brixa.ComposePlayerSprite();
   } else if (answer == ui::mrNo) {
     // Back to the start menu. The medipacks stay: the menu clears them when a game starts.
     if (savefile::TPlayerSlot* slot = CurrentSlot()) slot->BossChoice = 2;  // in memory only

@@ -110,7 +110,7 @@ void TFormBrixa::FormCreate() {
   Facing = Side::Right;
   DuckKeyHeld = false;
   SelectedItem = 0;
-  ComposePlayerSprite();
+  Brixa.ComposePlayerSprite();
   Left = 0;
   Top = 0;
   BlinkCounter = 1;

@@ -29,53 +29,17 @@ constexpr int kLookUpOffset = 13;  // 141 standing - 128 looking up
 
 }  // namespace
 
-void TFormBrixa::FlameRefresh() {
-  if (ShootHeld && SelectedItem == kFlamethrower) PlaceFlame();
-}
-
-void TFormBrixa::PullTrigger() {
-  // The single-shot weapons fire only when their latch is armed; the latches start unarmed
-  // and only a release of the shoot key arms them, so the very first press fires nothing.
-  switch (SelectedItem) {
-    case kPistol:
-      if (PistolReady) {
-        FirePistol();  // checks the ammunition itself
-        PistolReady = false;
-      }
-      break;
-    case kRifle:
-      if (AmmoRifle > 0 && RifleReady) {
-        RifleAlternate = !RifleAlternate;  // the rifle fires on every second accepted press
-        FireRifle();
-        RifleReady = false;
-      }
-      break;
-    case kFlamethrower:
-      if (AmmoFlamethrower > 0) PlaceFlame();
-      break;
-    case kRocketLauncher:
-      if (AmmoRockets > 0 && RocketReady) {
-        LaunchRocket();
-        RocketReady = false;
-      }
-      break;
-    case kMedipack: UseMedipack(); break;
-    case kKey: UseKey(); break;
-    default: break;  // none; the uzi fires from the tick while held; the flashlight just shines
-  }
-}
-
 void TFormBrixa::FormKeyDown(int key) {
   const auto& keys = SaveData.KeyBindings;
   auto bound = [&](savefile::KeyAction a) { return key == keys[a]; };
 
   // Every auto-repeated press advances the selection once more.
   if (bound(savefile::kKeyChange)) {
-    SelectNextItem();
-    ComposePlayerSprite();
+    Items.SelectNextItem();
+    Brixa.ComposePlayerSprite();
   }
   if (bound(savefile::kKeyShoot)) {
-    if (!ShootHeld) PullTrigger();
+    if (!ShootHeld) Weapons.PullTrigger();
     ShootHeld = true;
   }
   if (bound(savefile::kKeyJump)) {
@@ -89,8 +53,8 @@ void TFormBrixa::FormKeyDown(int key) {
   if (bound(savefile::kKeyLeft)) {
     if (!WalkingLeft && !WalkingRight) {
       Facing = Side::Left;
-      ComposePlayerSprite();
-      FlameRefresh();
+      Brixa.ComposePlayerSprite();
+      Weapons.FlameRefresh();
       WalkingLeft = true;
     }
     return;
@@ -99,16 +63,16 @@ void TFormBrixa::FormKeyDown(int key) {
     if (!Ducking && !LookingUp) {
       // Same Top, 13 pixels shorter: she hangs above the ground until gravity lowers her.
       LookingUp = true;
-      ComposePlayerSprite();
-      FlameRefresh();
+      Brixa.ComposePlayerSprite();
+      Weapons.FlameRefresh();
     }
     return;
   }
   if (bound(savefile::kKeyRight)) {
     if (!WalkingRight && !WalkingLeft) {
       Facing = Side::Right;
-      ComposePlayerSprite();
-      FlameRefresh();
+      Brixa.ComposePlayerSprite();
+      Weapons.FlameRefresh();
       WalkingRight = true;
     }
     return;
@@ -119,9 +83,9 @@ void TFormBrixa::FormKeyDown(int key) {
     DuckKeyHeld = true;
     if (!Ducking) {
       Ducking = true;
-      ComposePlayerSprite();
+      Brixa.ComposePlayerSprite();
     }
-    FlameRefresh();
+    Weapons.FlameRefresh();
     return;
   }
 
@@ -163,8 +127,8 @@ void TFormBrixa::FormKeyUp(int key) {
     // Also when the press was refused: the release always lifts her by the difference.
     ImageBrixa->Top -= kLookUpOffset;
     LookingUp = false;
-    ComposePlayerSprite();
-    FlameRefresh();
+    Brixa.ComposePlayerSprite();
+    Weapons.FlameRefresh();
     TrainingDeed(TrainingStage::LookUp);
   }
   if (bound(savefile::kKeyRight)) {
@@ -176,10 +140,10 @@ void TFormBrixa::FormKeyUp(int key) {
   if (bound(savefile::kKeyDown) && !LookingUp) {
     DuckKeyHeld = false;
     StandUpPending = true;
-    TryStandUp();  // under a low ceiling she stays down and the tick retries
-    ComposePlayerSprite();
+    Brixa.TryStandUp();  // under a low ceiling she stays down and the tick retries
+    Brixa.ComposePlayerSprite();
     TrainingDeed(TrainingStage::Duck);
-    FlameRefresh();
+    Weapons.FlameRefresh();
   }
   if (bound(savefile::kKeyBackwards)) {
     WalkingBackwards = false;

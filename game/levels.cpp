@@ -25,52 +25,52 @@ void MoveUnlessUnset(ui::Control& c, int x, int y) {
 
 }  // namespace
 
-void TFormBrixa::BuildLevelPart() {
+void BuildLevelPart(TFormBrixa& f) {
   // A level number without an entry (a damaged save file can hold one) builds nothing
   // beyond the common reset and tail: inventing a level would hide the fault, and this way
   // no index ever leaves its array.
-  const Level& rules = LevelRules();
+  const Level& rules = f.LevelRules();
   if (!rules.Row()) return;
   const levels::LevelRow& level = *rules.Row();
 
-  BlockCount = level.BlockCount;
+  f.BlockCount = level.BlockCount;
   for (const levels::BlockRun& run : level.Blocks) {
-    const ui::Sprite& picture = Spr(run.Picture ? run.Picture : level.BlockPicture);
+    const ui::Sprite& picture = f.Spr(run.Picture ? run.Picture : level.BlockPicture);
     for (int i = run.First, n = 0; i <= run.Last; i += run.IndexStep, ++n)
-      PlaceBlock(i, run.X + n * run.DX, run.Y + n * run.DY, picture);
+      f.PlaceBlock(i, run.X + n * run.DX, run.Y + n * run.DY, picture);
   }
 
   if (level.OtherTilesHiddenAtOrigin) {
     for (int k = 1; k <= 15; ++k) {
-      DeadlyTiles[k]->Left = 0;
-      DeadlyTiles[k]->Top = 0;
-      DeadlyTiles[k]->Visible = false;
+      f.DeadlyTiles[k]->Left = 0;
+      f.DeadlyTiles[k]->Top = 0;
+      f.DeadlyTiles[k]->Visible = false;
     }
   }
   for (const levels::TileRun& run : level.Tiles) {
     for (int k = run.First, n = 0; k <= run.Last; ++k, ++n) {
-      if (run.X != kUnset) MoveUnlessUnset(*DeadlyTiles[k], run.X + n * run.DX, run.Y);
-      ApplyVisibility(*DeadlyTiles[k], run.Visibility);
+      if (run.X != kUnset) MoveUnlessUnset(*f.DeadlyTiles[k], run.X + n * run.DX, run.Y);
+      ApplyVisibility(*f.DeadlyTiles[k], run.Visibility);
     }
   }
 
-  MoveUnlessUnset(*ImageBrixa, level.StartX, level.StartY);
-  MoveUnlessUnset(*Ziel, level.GoalX, level.GoalY);
-  if (level.GoalPicture) Ziel->SetPicture(Spr(level.GoalPicture).GetPicture());
-  if (level.Width != kUnset) SetLevelExtent(level.Height, level.Width);
+  MoveUnlessUnset(*f.ImageBrixa, level.StartX, level.StartY);
+  MoveUnlessUnset(*f.Ziel, level.GoalX, level.GoalY);
+  if (level.GoalPicture) f.Ziel->SetPicture(f.Spr(level.GoalPicture).GetPicture());
+  if (level.Width != kUnset) f.SetLevelExtent(level.Height, level.Width);
 
   for (const levels::EnemySlot& e : level.Enemies) {
     const auto i = static_cast<std::size_t>(e.Slot);
-    MoveUnlessUnset(*Aliens[i], e.X, e.Y);
-    ApplyVisibility(*Aliens[i], e.Visibility);
-    if (e.Energy != kUnset) AlienEnergy[i] = e.Energy;
-    if (e.Direction != kUnset) AlienDirection[i] = e.Direction;
-    if (e.LeftTurn != kUnset) AlienLeftTurn[i] = e.LeftTurn;
-    if (e.RightTurn != kUnset) AlienRightTurn[i] = e.RightTurn;
+    MoveUnlessUnset(*f.Aliens[i], e.X, e.Y);
+    ApplyVisibility(*f.Aliens[i], e.Visibility);
+    if (e.Energy != kUnset) f.AlienEnergy[i] = e.Energy;
+    if (e.Direction != kUnset) f.AlienDirection[i] = e.Direction;
+    if (e.LeftTurn != kUnset) f.AlienLeftTurn[i] = e.LeftTurn;
+    if (e.RightTurn != kUnset) f.AlienRightTurn[i] = e.RightTurn;
   }
 
   for (const levels::Placement& p : level.Items) {
-    ui::Control* c = Find(p.Name);
+    ui::Control* c = f.Find(p.Name);
     if (!c) {
       std::fprintf(stderr, "internal error: no control %s\n", p.Name);
       std::abort();
@@ -80,12 +80,12 @@ void TFormBrixa::BuildLevelPart() {
   }
 
   if (level.Energy != kUnset) {
-    Energy = level.Energy;
-    BrixaEnergiebalken->Width = Energy;
+    f.Energy = level.Energy;
+    f.BrixaEnergiebalken->Width = f.Energy;
   }
 
   // What the table cannot say: the level's own build part, in the level's file.
-  rules.Build(*this);
+  rules.Build(f);
 }
 
 }  // namespace game

@@ -36,7 +36,7 @@ void TFormBrixa::TimerTimer() {
   // 2. A level may play this part of the tick alone (the gallery does).
   if (!LevelRules().PlaysTickAlone(*this)) {
     // 3. The flame burns whatever it touches.
-    if (Flammen->Visible) BurnAliens();
+    if (Flammen->Visible) Weapons.BurnAliens();
 
     // 4. Contact damage: only the first enemy slot whose rectangle touches the heroine counts,
     // visible or not, so a hidden enemy there shields the slots after it.
@@ -76,25 +76,25 @@ void TFormBrixa::TimerTimer() {
 
     // 9. The held keys.
     if (ShootHeld) {
-      if (SelectedItem == kUzi) FireUzi();
+      if (SelectedItem == kUzi) Weapons.FireUzi();
       // A rocket in flight also moves in step 11, so with the key held it flies two steps.
-      if (FlyingRocket() != 0) MoveRockets();
+      if (Weapons.FlyingRocket() != 0) Weapons.MoveRockets();
     }
     if (WalkingLeft) {
-      WalkLeft();
-      if (ShootHeld && SelectedItem == kFlamethrower) PlaceFlame();
+      Brixa.WalkLeft();
+      if (ShootHeld && SelectedItem == kFlamethrower) Weapons.PlaceFlame();
     }
     if (WalkingRight) {
-      WalkRight();
-      if (ShootHeld && SelectedItem == kFlamethrower) PlaceFlame();
+      Brixa.WalkRight();
+      if (ShootHeld && SelectedItem == kFlamethrower) Weapons.PlaceFlame();
     }
-    if (WalkingBackwards) WalkBackwards();
+    if (WalkingBackwards) Brixa.WalkBackwards();
     // A jump starts or goes on only while the last gravity probe found ground.
-    if (!Falling && (JumpTick != 0 || JumpHeld)) JumpStep();
+    if (!Falling && (JumpTick != 0 || JumpHeld)) Brixa.JumpStep();
 
     // 10. Gravity, and the fall out of the level, while no jump is under way.
     if (JumpTick == 0) {
-      GravityStep();
+      Brixa.GravityStep();
       // The limit is compared in window coordinates: scrolled down by P, she dies P lower.
       if (ImageBrixa->Top > PanelY->Height) {
         ClearFirstSixMovementFlags();
@@ -104,15 +104,15 @@ void TFormBrixa::TimerTimer() {
     }
 
     // 11. Everything else that moves by itself.
-    AnimateWaterSurfaces();
+    Surface.AnimateWater();
     SurfacePhase = SurfacePhase == 0 ? 1 : 0;
-    AnimateFireSurfaces();
-    CollectPickups();
-    MoveShots();
-    ResolveShotHits();
-    PatrolAliens();
-    AlienFire();
-    TryStandUp();
+    Surface.AnimateFire();
+    Items.CollectPickups();
+    Weapons.MoveShots();
+    Weapons.ResolveShotHits();
+    Foes.PatrolAliens();
+    Foes.AlienFire();
+    Brixa.TryStandUp();
   }
 
   // 12. The level's devices (also the gallery and the boss).
@@ -138,7 +138,7 @@ void TFormBrixa::CompleteLevel() {
   if (level.EndsGame()) {
     AlienEnergy[1] = 100;
     Message(kApplicationTitle, "Super, Sie haben das letzte Level bestanden!", ui::Buttons::Ok);
-    ComposePlayerSprite();
+    Brixa.ComposePlayerSprite();
     Timer.SetInterval(0);
     {
       dialogs::TFormCredits credits(platform(), SaveData);
@@ -161,23 +161,6 @@ void TFormBrixa::CompleteLevel() {
   }
 
   BuildLevel(CurrentLevel);  // restarts the timer
-}
-
-int TFormBrixa::FreeFall() {
-  // The fall probe is the free-step search downwards. Touching counts as overlap, so it stops
-  // one pixel above a block: a heroine standing on a block keeps a free pixel row below her,
-  // and a gap of g pixels closes by g - 1.
-  const int d = FreeStep(0, 1, false);
-  Falling = d != 0;
-  return d;
-}
-
-void TFormBrixa::GravityStep() {
-  const int d = FreeFall();
-  if (d == 0) return;
-  ImageBrixa->Top += d;
-  ShiftOverlaysY(d);
-  FollowPlayer();
 }
 
 }  // namespace game

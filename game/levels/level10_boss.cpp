@@ -41,14 +41,14 @@ void DressEndBoss(TFormBrixa& f) {
   switch (slot->BossChoice) {
     case 1:  // the alien flies the saucer
       boss.SetPicture(f.Enemy.UfoRight->GetPicture());
-      f.PlaceControl(*f.Enemy.FloppyRight, boss.Left + 274, 21);
+      PlaceControl(*f.Enemy.FloppyRight, boss.Left + 274, 21);
       f.Enemy.FloppyRight->Visible = true;
       boss.SetAutoSize(true);
       boss.Stretch = false;
       break;
     case 2:  // a person rides the saucer
       boss.SetPicture(f.Enemy.UfoRight->GetPicture());
-      f.PlaceControl(*f.Enemy.Drumov, 290, 25);
+      PlaceControl(*f.Enemy.Drumov, 290, 25);
       f.Enemy.Drumov->Visible = true;
       boss.SetAutoSize(true);
       boss.Stretch = false;
@@ -87,14 +87,14 @@ class EndBoss final : public Level {
     ui::Sprite& beamed = *f.Aliens[2];
     ui::Sprite& heroine = *f.ImageBrixa;
 
-    f.BossStep(boss);
+    f.Foes.BossStep(boss);
 
     // The profile's see-through flag holds for whatever the boss wears, the saucer included.
     if (const savefile::TPlayerSlot* slot = f.CurrentSlot()) boss.Transparent = slot->BossTransparent != 0;
 
     // With the boss and its alien gone she is taken to the window's corner; the next tick
     // ends the level.
-    if (!boss.Visible && !beamed.Visible) f.PlaceControl(heroine, 0, 0);
+    if (!boss.Visible && !beamed.Visible) PlaceControl(heroine, 0, 0);
 
     // The boss's rectangle costs energy on top of the contact damage, even when it is hidden.
     if (Overlaps(heroine, boss)) --f.Energy;

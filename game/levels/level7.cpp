@@ -66,7 +66,7 @@ class Level7 final : public Level {
     f.Device.AlienInBarrel->Visible = false;
     alien.SetPicture(f.Enemy.BigLeft->GetPicture());
     alien.Visible = true;
-    f.PlaceControl(*f.Device.CrackedPane, barrel.Left + 30, barrel.Top + 10);
+    PlaceControl(*f.Device.CrackedPane, barrel.Left + 30, barrel.Top + 10);
     f.Device.CrackedPane->Visible = true;
     f.AlienDirection[1] = 2;
   }

@@ -33,7 +33,7 @@ class Gallery final : public Level {
     f.GalleryTimeLeft = 650;  // tenths of a second: 65 s, although the label starts at 60
     f.LabelEnergie->SetText("Zeit: 60,0 sekunden");
     f.SchussAnzahl->SetText("");
-    f.HideAllOverlays();
+    f.Brixa.HideAllOverlays();
     f.LabelEnergie->TextFont.Colour = ui::kRed;  // the clock
     f.CursorHidden = false;  // the pointer has one shape at a time: now the cross-hair
     f.CrossCursor = true;

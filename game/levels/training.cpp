@@ -91,13 +91,13 @@ class Training final : public Level {
     if (f.LookingUp) {
       f.ImageBrixa->Top -= kLookUpOffset;
       f.LookingUp = false;
-      f.ComposePlayerSprite();
+      f.Brixa.ComposePlayerSprite();
     }
     if (f.Ducking) {
       f.DuckKeyHeld = false;
       f.StandUpPending = true;
-      f.TryStandUp();
-      f.ComposePlayerSprite();
+      f.Brixa.TryStandUp();
+      f.Brixa.ComposePlayerSprite();
     }
     if (f.ShootHeld && f.SelectedItem == kFlamethrower) {
       f.ShootHeld = false;

@@ -77,7 +77,7 @@ TEST(BossFlight, OneStepOfEachState) {
     boss.Top = c.Top;
     s.platform.Rolls = {kNoBeamDown};
 
-    f.BossStep(boss);
+    f.Foes.BossStep(boss);
 
     EXPECT_EQ(int(f.BossState), c.NextState);
     EXPECT_EQ(boss.Left, c.NextLeft);
@@ -108,7 +108,7 @@ TEST(BossFlight, TheWholeCourseOnA1024Screen) {
   int state = int(f.BossState);
   for (int step = 1; step <= 111; ++step) {
     s.platform.Rolls = {kNoBeamDown};
-    f.BossStep(boss);
+    f.Foes.BossStep(boss);
     if (int(f.BossState) != state) changes.push_back(step);
     state = int(f.BossState);
   }
@@ -117,7 +117,7 @@ TEST(BossFlight, TheWholeCourseOnA1024Screen) {
   EXPECT_EQ(boss.Left, 0);
   EXPECT_EQ(boss.Top, -13);
   s.platform.Rolls = {kNoBeamDown};
-  f.BossStep(boss);
+  f.Foes.BossStep(boss);
   EXPECT_EQ(boss.Left, 20);
   EXPECT_EQ(boss.Top, 0);
 }
@@ -148,7 +148,7 @@ TEST(BossBeam, SixChancesInAHundred) {
     f.ImageBrixa->Left = c.HeroineX;
     s.platform.Rolls = {c.Roll};
 
-    f.BossStep(*f.Aliens[1]);  // the boss flies to (20, 0)
+    f.Foes.BossStep(*f.Aliens[1]);  // the boss flies to (20, 0)
 
     EXPECT_TRUE(s.platform.Rolls.empty());
     EXPECT_EQ(beam.Visible, c.BeamDown);
@@ -173,7 +173,7 @@ TEST(BossBeam, ShowsThreeTicksWhileTheAlienWalks) {
   BuildBossLevel(s, 1);
   ui::Sprite& beam = s.S("ImageBeam");
   s.platform.Rolls = {0};
-  f.BossStep(*f.Aliens[1]);
+  f.Foes.BossStep(*f.Aliens[1]);
   ASSERT_TRUE(f.Aliens[2]->Visible);
 
   struct Step {
@@ -190,7 +190,7 @@ TEST(BossBeam, ShowsThreeTicksWhileTheAlienWalks) {
       {0, false, 60 + 206 - 37, 500},
   };
   for (const Step& step : steps) {
-    f.BossStep(*f.Aliens[1]);
+    f.Foes.BossStep(*f.Aliens[1]);
     EXPECT_EQ(f.BeamTicks, step.Ticks);
     EXPECT_EQ(beam.Visible, step.Visible);
     EXPECT_EQ(beam.Left, step.Left);
@@ -218,7 +218,7 @@ TEST(BossBeam, WhenNoBeamComes) {
     f.Aliens[1]->Visible = c.BossVisible;
     s.S("ImageBeam").Visible = true;
     s.platform.Rolls = {0};
-    f.BossStep(*f.Aliens[1]);
+    f.Foes.BossStep(*f.Aliens[1]);
     EXPECT_FALSE(s.S("ImageBeam").Visible);
     EXPECT_FALSE(f.Aliens[2]->Visible);
     EXPECT_EQ(s.platform.Rolls.size(), 1u);  // not even a draw
@@ -233,7 +233,7 @@ TEST(BossBeam, AStandingBossKeepsBeamingDown) {
   f.Aliens[1]->Left = 300;
   f.Aliens[1]->Top = 100;
   s.platform.Rolls = {4};
-  f.BossStep(*f.Aliens[1]);
+  f.Foes.BossStep(*f.Aliens[1]);
   EXPECT_EQ(f.Aliens[1]->Left, 300);
   EXPECT_EQ(f.Aliens[1]->Top, 100);
   EXPECT_TRUE(f.Aliens[2]->Visible);
@@ -273,7 +273,7 @@ TEST(BossBeam, GrowsOnePixelPerBlockBeforeTheFirstItTouches) {
     beam.Visible = true;
     beam.Left = 169;
     beam.Height = 10;
-    f.UpdateBeam();
+    f.Foes.UpdateBeam();
     EXPECT_EQ(beam.Top, 171);
     EXPECT_EQ(beam.Height, c.Height);
     EXPECT_EQ(beam.Left, 206 - 37);
@@ -288,7 +288,7 @@ TEST(BossBeam, AHiddenBeamDoesNotGrow) {
   beam.Visible = false;
   beam.Top = 7;
   beam.Height = 9;
-  f.UpdateBeam();
+  f.Foes.UpdateBeam();
   EXPECT_EQ(beam.Top, 7);
   EXPECT_EQ(beam.Height, 9);
 }
@@ -379,7 +379,7 @@ TEST(BossBeam, TheSameSeedRepeatsTheBeamDowns) {
     BuildBossLevel(s, 1);
     std::vector<int> ticks;
     for (int tick = 1; tick <= 2000 && ticks.size() < 5; ++tick) {
-      f.BossStep(*f.Aliens[1]);
+      f.Foes.BossStep(*f.Aliens[1]);
       if (f.Aliens[2]->Visible) {
         ticks.push_back(tick);
         f.Aliens[2]->Visible = false;

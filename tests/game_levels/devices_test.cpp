@@ -60,7 +60,7 @@ TEST(Devices, SlidingFloorsSlideOntoTheirAnchorAndStop) {
     const ui::Sprite& hole = *f.Blocks[std::size_t(c.Anchor)];
     f.ImageBrixa->Left = hole.Left + 41 + 20;
     f.ImageBrixa->Top = hole.Top - f.ImageBrixa->Height - 1;
-    EXPECT_GT(f.FreeFall(), 0);
+    EXPECT_GT(f.Brixa.FreeFall(), 0);
   }
 }
 
@@ -144,7 +144,7 @@ TEST(Devices, HiddenBlocksStillCarryTheHeroine) {
     TFormBrixa& f = s.F();
     f.Blocks[std::size_t(r.Block)]->Visible = false;
     StandOn(s, r.Block);
-    EXPECT_EQ(f.FreeFall(), 0);
+    EXPECT_EQ(f.Brixa.FreeFall(), 0);
     EXPECT_FALSE(f.Falling);
   }
 }
@@ -290,25 +290,25 @@ TEST(Devices, SurfacesAnimateOnScreenOnly) {
   const char* frames[] = {"HalbFeuerBild1", "HalbFeuerBild2", "HalbFeuerBild3"};
   f.FireFrame = 1;
   for (int i = 0; i < 6; ++i) {
-    f.AnimateFireSurfaces();
+    f.Surface.AnimateFire();
     EXPECT_EQ(onScreen.GetPicture().Source, frames[i % 3]) << i;
   }
   EXPECT_EQ(hidden.GetPicture().Source, hiddenBefore);
   f.FireFrame = 7;  // no frame of its own: the fire stands still
-  f.AnimateFireSurfaces();
+  f.Surface.AnimateFire();
   EXPECT_EQ(f.FireFrame, 7);
 
   ui::Sprite& water = *f.WaterSurfaces[1];
   water.Left = 100;
   f.SurfacePhase = 1;
-  f.AnimateWaterSurfaces();
+  f.Surface.AnimateWater();
   EXPECT_EQ(water.GetPicture().Source, "HalbSaureBild1");
   f.SurfacePhase = 0;
-  f.AnimateWaterSurfaces();
+  f.Surface.AnimateWater();
   EXPECT_EQ(water.GetPicture().Source, "HalbSaureBild2");
   water.Left = 5000;  // off screen: keeps its frame
   f.SurfacePhase = 1;
-  f.AnimateWaterSurfaces();
+  f.Surface.AnimateWater();
   EXPECT_EQ(water.GetPicture().Source, "HalbSaureBild2");
 }
 

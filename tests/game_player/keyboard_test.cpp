@@ -82,7 +82,7 @@ TEST_F(KeyboardTest, DuckingAndLookingUpMoveHerByThePictureDifference) {
     form.ClearMovementFlags();
     form.DuckKeyHeld = form.StandUpPending = false;
     Hero().Top = kStartTop;
-    form.ComposePlayerSprite();
+    form.Brixa.ComposePlayerSprite();
     Keys(c.Keys);
     EXPECT_EQ(Hero().Top - kStartTop, c.TopChange) << c.Keys;
     EXPECT_EQ(Hero().Height, c.Height) << c.Keys;

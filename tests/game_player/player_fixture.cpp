@@ -36,7 +36,7 @@ PlayerTest::PlayerTest() : form(platform, "/nonexistent-brixa-player-test/Brixa.
   form.Facing = game::Side::Right;
   Hero().Left = kStartLeft;
   Hero().Top = kStartTop;
-  form.ComposePlayerSprite();
+  form.Brixa.ComposePlayerSprite();
   form.ApplySpeed();
   timerIntervals.clear();
 }

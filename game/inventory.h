@@ -1,0 +1,37 @@
+#pragma once
+// The heroine's items: choosing the next one she owns, the medipack, the key at the keyhole
+// and the pickups lying in the level. The counts and flags are the game's shared state
+// (GameState); the pickup sprites are bound here once.
+
+#include <array>
+
+namespace ui {
+class Sprite;
+}
+
+namespace game {
+
+class TFormBrixa;
+
+class Inventory {
+ public:
+  explicit Inventory(TFormBrixa& form) : f_(form) {}
+  Inventory(const Inventory&) = delete;
+  Inventory& operator=(const Inventory&) = delete;
+
+  // Binds the pickups and the keyhole, once the window's components exist.
+  void Bind();
+
+  void SelectNextItem();
+  void UseMedipack();
+  void UseKey();
+  // Every tick: what she touches is hers.
+  void CollectPickups();
+
+ private:
+  TFormBrixa& f_;
+  std::array<ui::Sprite*, 6> pickups_{};  // in the order pickups are collected
+  ui::Sprite* keyhole_ = nullptr;
+};
+
+}  // namespace game
