@@ -4,19 +4,17 @@
 // directions are the game's shared state (GameState); the pictures they wear are bound once
 // in TFormBrixa::Enemy.
 
+#include "game/form_part.h"
+
 namespace ui {
 class Sprite;
 }
 
 namespace game {
 
-class TFormBrixa;
-
-class Enemies {
+class Enemies : public FormPart {
  public:
-  explicit Enemies(TFormBrixa& form) : f_(form) {}
-  Enemies(const Enemies&) = delete;
-  Enemies& operator=(const Enemies&) = delete;
+  using FormPart::FormPart;
 
   // Binds the pictures and sprites the enemies and the end boss use every tick.
   void Bind();
@@ -26,9 +24,6 @@ class Enemies {
   // The end boss of level 10: one tick of its flight and beam, and the beam's growth.
   void BossStep(ui::Sprite& boss);
   void UpdateBeam();
-
- private:
-  TFormBrixa& f_;
 };
 
 }  // namespace game

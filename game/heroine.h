@@ -4,6 +4,7 @@
 // or weapon overlay her pose and item show. Her sprite and her movement flags are the game's
 // shared state (GameState, ImageBrixa); the overlays and body pictures are bound here once.
 
+#include "game/form_part.h"
 #include <array>
 #include <cstddef>
 
@@ -13,13 +14,9 @@ class Sprite;
 
 namespace game {
 
-class TFormBrixa;
-
-class Heroine {
+class Heroine : public FormPart {
  public:
-  explicit Heroine(TFormBrixa& form) : f_(form) {}
-  Heroine(const Heroine&) = delete;
-  Heroine& operator=(const Heroine&) = delete;
+  using FormPart::FormPart;
 
   // Binds the overlays and body pictures, once the window's components exist.
   void Bind();
@@ -47,7 +44,6 @@ class Heroine {
  private:
   void ShiftOverlays(int dx, int dy);
 
-  TFormBrixa& f_;
   struct BoundOverlay {
     ui::Sprite* Overlay = nullptr;
     const ui::Sprite* XSizeOf = nullptr;  // whose width the row's XRule uses, if any

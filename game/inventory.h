@@ -3,6 +3,7 @@
 // and the pickups lying in the level. The counts and flags are the game's shared state
 // (GameState); the pickup sprites are bound here once.
 
+#include "game/form_part.h"
 #include <array>
 
 namespace ui {
@@ -11,13 +12,9 @@ class Sprite;
 
 namespace game {
 
-class TFormBrixa;
-
-class Inventory {
+class Inventory : public FormPart {
  public:
-  explicit Inventory(TFormBrixa& form) : f_(form) {}
-  Inventory(const Inventory&) = delete;
-  Inventory& operator=(const Inventory&) = delete;
+  using FormPart::FormPart;
 
   // Binds the pickups and the keyhole, once the window's components exist.
   void Bind();
@@ -29,7 +26,6 @@ class Inventory {
   void CollectPickups();
 
  private:
-  TFormBrixa& f_;
   std::array<ui::Sprite*, 6> pickups_{};  // in the order pickups are collected
   ui::Sprite* keyhole_ = nullptr;
 };

@@ -5,6 +5,7 @@
 // The ammunition, the latches and the pool are the game's shared state (GameState); this
 // part holds the rules and the sprites they measure, bound once.
 
+#include "game/form_part.h"
 #include <array>
 
 #include "game/state.h"
@@ -15,13 +16,9 @@ class Sprite;
 
 namespace game {
 
-class TFormBrixa;
-
-class Projectiles {
+class Projectiles : public FormPart {
  public:
-  explicit Projectiles(TFormBrixa& form) : f_(form) {}
-  Projectiles(const Projectiles&) = delete;
-  Projectiles& operator=(const Projectiles&) = delete;
+  using FormPart::FormPart;
 
   // Binds the spawn table's and the weapons' sprites, once the window's components exist.
   void Bind();
@@ -51,7 +48,6 @@ class Projectiles {
   void SpawnBullet(TShot& shot, byte kind);  // place, picture and direction; not shown yet
   void ShowAmmo(int count);
 
-  TFormBrixa& f_;
   struct BoundSpawn {
     const ui::Sprite* XOf;
     const ui::Sprite* XSizeOf;

@@ -2,21 +2,16 @@
 // The animated surfaces of the deadly tiles: water alternates between two frames, fire
 // cycles through three, one frame a tick.
 
+#include "game/form_part.h"
+
 namespace game {
 
-class TFormBrixa;
-
-class Surfaces {
+class Surfaces : public FormPart {
  public:
-  explicit Surfaces(TFormBrixa& form) : f_(form) {}
-  Surfaces(const Surfaces&) = delete;
-  Surfaces& operator=(const Surfaces&) = delete;
+  using FormPart::FormPart;
 
   void AnimateWater();
   void AnimateFire();
-
- private:
-  TFormBrixa& f_;
 };
 
 }  // namespace game

@@ -17,6 +17,13 @@ const Level& Level8();
 const Level& Gallery();   // level9_gallery.cpp
 const Level& EndBoss();   // level10_boss.cpp
 
+// The one object of a level class.
+template <typename L>
+const Level& Instance() {
+  static const L level;
+  return level;
+}
+
 // The catalogue's row of level `number` (0..10).
 const LevelRow* RowOf(int number);
 

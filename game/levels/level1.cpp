@@ -13,9 +13,6 @@ class Level1 final : public Level {
 
 }  // namespace
 
-const Level& levels::Level1() {
-  static const class Level1 level;
-  return level;
-}
+const Level& levels::Level1() { return Instance<class Level1>(); }
 
 }  // namespace game

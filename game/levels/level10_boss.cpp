@@ -175,9 +175,6 @@ class EndBoss final : public Level {
 
 }  // namespace
 
-const Level& levels::EndBoss() {
-  static const class EndBoss level;
-  return level;
-}
+const Level& levels::EndBoss() { return Instance<class EndBoss>(); }
 
 }  // namespace game

@@ -30,9 +30,6 @@ class Level2 final : public Level {
 
 }  // namespace
 
-const Level& levels::Level2() {
-  static const class Level2 level;
-  return level;
-}
+const Level& levels::Level2() { return Instance<class Level2>(); }
 
 }  // namespace game

@@ -33,9 +33,6 @@ class Level3 final : public Level {
 
 }  // namespace
 
-const Level& levels::Level3() {
-  static const class Level3 level;
-  return level;
-}
+const Level& levels::Level3() { return Instance<class Level3>(); }
 
 }  // namespace game

@@ -42,9 +42,6 @@ class Level4 final : public Level {
 
 }  // namespace
 
-const Level& levels::Level4() {
-  static const class Level4 level;
-  return level;
-}
+const Level& levels::Level4() { return Instance<class Level4>(); }
 
 }  // namespace game

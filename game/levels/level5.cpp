@@ -44,9 +44,6 @@ class Level5 final : public Level {
 
 }  // namespace
 
-const Level& levels::Level5() {
-  static const class Level5 level;
-  return level;
-}
+const Level& levels::Level5() { return Instance<class Level5>(); }
 
 }  // namespace game

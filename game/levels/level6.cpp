@@ -33,9 +33,6 @@ class Level6 final : public Level {
 
 }  // namespace
 
-const Level& levels::Level6() {
-  static const class Level6 level;
-  return level;
-}
+const Level& levels::Level6() { return Instance<class Level6>(); }
 
 }  // namespace game

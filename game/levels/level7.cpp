@@ -74,9 +74,6 @@ class Level7 final : public Level {
 
 }  // namespace
 
-const Level& levels::Level7() {
-  static const class Level7 level;
-  return level;
-}
+const Level& levels::Level7() { return Instance<class Level7>(); }
 
 }  // namespace game

@@ -36,9 +36,6 @@ class Level8 final : public Level {
 
 }  // namespace
 
-const Level& levels::Level8() {
-  static const class Level8 level;
-  return level;
-}
+const Level& levels::Level8() { return Instance<class Level8>(); }
 
 }  // namespace game

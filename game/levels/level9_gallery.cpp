@@ -95,9 +95,6 @@ class Gallery final : public Level {
 
 }  // namespace
 
-const Level& levels::Gallery() {
-  static const class Gallery level;
-  return level;
-}
+const Level& levels::Gallery() { return Instance<class Gallery>(); }
 
 }  // namespace game

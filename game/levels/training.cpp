@@ -139,9 +139,6 @@ class Training final : public Level {
 
 }  // namespace
 
-const Level& levels::Training() {
-  static const class Training level;
-  return level;
-}
+const Level& levels::Training() { return Instance<class Training>(); }
 
 }  // namespace game
