@@ -13,7 +13,7 @@
 #include "game/enemies.h"
 #include "game/heroine.h"
 #include "game/inventory.h"
-#include "game/levels/level.h"
+#include "game/level.h"
 #include "game/projectiles.h"
 #include "game/surfaces.h"
 #include "game/state.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The one object of each level, each defined in its level's own file.
 
-#include "game/levels/level.h"
+#include "game/level.h"
 
 namespace game::levels {
 

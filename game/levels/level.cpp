@@ -1,4 +1,4 @@
-#include "game/levels/level.h"
+#include "game/level.h"
 
 #include <array>
 #include <cstddef>

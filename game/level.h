@@ -1,7 +1,7 @@
 #pragma once
 // What a level adds to the common game. The tick, the key handlers, the build and the view
-// ask the current level (TFormBrixa::CurrentLevelRules()) what to do, never its number; each
-// level answers in its own file of this folder, beside its row of the level catalogue.
+// ask the current level (TFormBrixa::LevelRules()) what to do, never its number; each level
+// answers in its own file of game/levels/, beside its row of the level catalogue.
 //
 // Every answer has the common game's default, so a level states only where it differs.
 
