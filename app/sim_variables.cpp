@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <functional>
+#include <type_traits>
 #include <map>
 #include <variant>
 
@@ -15,7 +16,19 @@ using game::TFormBrixa;
 
 // A scalar of the shared state.
 using Member = std::variant<int GameState::*, game::byte GameState::*, bool GameState::*,
-                            std::string GameState::*>;
+                            std::string GameState::*, game::Side GameState::*,
+                            game::TrainingStage GameState::*, game::BossPhase GameState::*>;
+
+// A code with a type reads and writes as its number.
+template <typename T>
+struct Number {
+  using type = T;
+};
+template <typename T>
+  requires std::is_enum_v<T>
+struct Number<T> {
+  using type = std::underlying_type_t<T>;
+};
 
 const std::map<std::string, Member, std::less<>>& Scalars() {
   static const std::map<std::string, Member, std::less<>> table = {
@@ -164,7 +177,7 @@ std::string ScalarText(TFormBrixa& f, const Member& m) {
         using T = std::decay_t<decltype(s.*ptr)>;
         if constexpr (std::is_same_v<T, bool>) return (s.*ptr) ? "1" : "0";
         else if constexpr (std::is_same_v<T, std::string>) return Quote(s.*ptr);
-        else return std::to_string(int(s.*ptr));
+        else return std::to_string(int(typename Number<T>::type(s.*ptr)));
       },
       m);
 }
@@ -184,9 +197,10 @@ std::string SetScalar(TFormBrixa& f, std::string_view name, const Member& m, con
             if (*v != 0 && *v != 1) return "not 0 or 1: " + value;
             s.*ptr = *v == 1;
           } else {
-            const Range r = RangeOf(name, std::is_same_v<T, game::byte> ? kAnyByte : kAnyAmount);
+            using N = typename Number<T>::type;
+            const Range r = RangeOf(name, std::is_same_v<N, game::byte> ? kAnyByte : kAnyAmount);
             if (!r.Holds(*v)) return OutOfRange(value, r);
-            s.*ptr = T(*v);
+            s.*ptr = T(N(*v));
           }
           return {};
         }
@@ -219,6 +233,15 @@ std::string SetByte(std::uint8_t& target, const std::string& value) {
   if (!v || *v < 0 || *v > 255) return "not a byte: " + value;
   target = std::uint8_t(*v);
   return {};
+}
+
+// A code with a type, set from its byte.
+template <typename Code>
+std::string SetCode(Code& target, const std::string& value) {
+  std::uint8_t code = 0;
+  std::string error = SetByte(code, value);
+  if (error.empty()) target = Code(code);
+  return error;
 }
 
 std::optional<std::string> SetSave(TFormBrixa& f, const std::string& name, const std::string& value) {
@@ -263,7 +286,7 @@ std::optional<std::string> GetVariable(TFormBrixa& f, const std::string& name) {
   if (name == "TimerInterval") return std::to_string(f.Timer.Interval());
   if (name == "Closed") return f.Closed() ? "1" : "0";
   // The rocket in flight, as the rocket step picks it: 1 left, 2 right, 3 up, 0 none.
-  if (name == "RocketDirection") return std::to_string(f.FlyingRocket());
+  if (name == "RocketDirection") return std::to_string(f.Weapons.FlyingRocket());
 
   const Path p = Split(name);
   if (!p.Ok || p.Index == 0) return std::nullopt;
@@ -272,11 +295,11 @@ std::optional<std::string> GetVariable(TFormBrixa& f, const std::string& name) {
     return std::to_string((f.*(it->second))[std::size_t(p.Index)]);
   }
   if (p.Base == "AlienShotDirection" && p.Field.empty() && p.Index <= 4)
-    return std::to_string(f.AlienShotDirection[std::size_t(p.Index)]);
+    return std::to_string(int(f.AlienShotDirection[std::size_t(p.Index)]));
   if (p.Base == "CheatResults" && p.Field.empty() && p.Index <= 7)
     return f.CheatResults[std::size_t(p.Index - 1)] ? "1" : "0";
   if (p.Base == "Shots" && p.Index <= 20) {
-    if (p.Field == "Direction") return std::to_string(f.Shots[std::size_t(p.Index)].Direction);
+    if (p.Field == "Direction") return std::to_string(int(f.Shots[std::size_t(p.Index)].Direction));
     if (p.Field == "Kind") return std::to_string(f.Shots[std::size_t(p.Index)].Kind);
   }
   return std::nullopt;
@@ -315,9 +338,9 @@ std::string SetVariable(TFormBrixa& f, const std::string& name, const std::strin
     return {};
   }
   if (p.Base == "AlienShotDirection" && p.Field.empty() && p.Index >= 1 && p.Index <= 4)
-    return SetByte(f.AlienShotDirection[std::size_t(p.Index)], value);
+    return SetCode(f.AlienShotDirection[std::size_t(p.Index)], value);
   if (p.Base == "Shots" && p.Index >= 1 && p.Index <= 20) {
-    if (p.Field == "Direction") return SetByte(f.Shots[std::size_t(p.Index)].Direction, value);
+    if (p.Field == "Direction") return SetCode(f.Shots[std::size_t(p.Index)].Direction, value);
     if (p.Field == "Kind") return SetByte(f.Shots[std::size_t(p.Index)].Kind, value);
   }
   return "unknown name " + name;

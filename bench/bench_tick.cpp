@@ -43,8 +43,8 @@ class Level {
     form_.SetHeight(768);
     form_.BindPools();
     form_.BuildLevel(level);
-    form_.Facing = 1;
-    form_.ComposePlayerSprite();
+    form_.Facing = game::Side::Right;
+    form_.Brixa.ComposePlayerSprite();
   }
 
   game::TFormBrixa& F() { return form_; }
@@ -151,7 +151,7 @@ void BM_Level1WeaponsTick(benchmark::State& state) {
       shot.Image->Visible = true;
       shot.Image->Left = 200 + 10 * i;
       shot.Image->Top = 100 + 6 * i;
-      shot.Direction = 1;
+      shot.Direction = game::ShotDirection::Right;
       shot.Kind = 1;
     }
     f.Rockets[2]->Visible = true;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "game/brixa_form.h"
+#include "game/enemies.h"
 
 namespace game {
 namespace {
@@ -17,25 +18,25 @@ constexpr int kMuzzleDrop = 50;  // the shot leaves 50 pixels below the enemy's 
 
 }  // namespace
 
-void TFormBrixa::AlienFire() {
-  const ui::ScreenSize screen = platform().Screen();
-  const int h = HorzScrollBar().Position;
-  const int v = VertScrollBar().Position;
-  const ui::Sprite& heroine = *ImageBrixa;
+void Enemies::AlienFire() {
+  const ui::ScreenSize screen = f_.platform().Screen();
+  const int h = f_.HorzScrollBar().Position;
+  const int v = f_.VertScrollBar().Position;
+  const ui::Sprite& heroine = *f_.ImageBrixa;
 
   for (int k = 3; k <= 4; ++k) {
-    ui::Sprite& shot = *AlienShots[k];
-    const ui::Sprite& alien = *Aliens[k];
+    ui::Sprite& shot = *f_.AlienShots[k];
+    const ui::Sprite& alien = *f_.Aliens[k];
     auto inArea = [&](const ui::Control& c) {
       return Overlaps(h, v, screen.Height, screen.Width, c.Left, c.Top, c.Height, c.Width);
     };
 
     // 1. The shot in the air flies on and is gone past the area's edge.
     if (shot.Visible) {
-      if (AlienShotDirection[k] == 1) {
+      if (f_.AlienShotDirection[k] == ShotDirection::Right) {
         shot.Left += kShotStep;
         if (shot.Left > screen.Width + h) shot.Visible = false;
-      } else if (AlienShotDirection[k] == 2) {
+      } else if (f_.AlienShotDirection[k] == ShotDirection::Left) {
         shot.Left -= kShotStep;
         if (shot.Left < h) shot.Visible = false;
       }
@@ -44,13 +45,13 @@ void TFormBrixa::AlienFire() {
     // 2. A new shot, towards the heroine; none while she is level with the enemy.
     if (alien.Visible && !shot.Visible && inArea(alien)) {
       if (heroine.Left + heroine.Width < alien.Left) {
-        AlienShotDirection[k] = 2;
-        shot.SetPicture(Enemy.ShotLeft->GetPicture());
-        PlaceControl(shot, alien.Left - Enemy.ShotLeft->Width, alien.Top + kMuzzleDrop);
+        f_.AlienShotDirection[k] = ShotDirection::Left;
+        shot.SetPicture(f_.Enemy.ShotLeft->GetPicture());
+        PlaceControl(shot, alien.Left - f_.Enemy.ShotLeft->Width, alien.Top + kMuzzleDrop);
         shot.Visible = true;
       } else if (alien.Left + alien.Width < heroine.Left) {
-        AlienShotDirection[k] = 1;
-        shot.SetPicture(Enemy.ShotRight->GetPicture());
+        f_.AlienShotDirection[k] = ShotDirection::Right;
+        shot.SetPicture(f_.Enemy.ShotRight->GetPicture());
         PlaceControl(shot, alien.Left + alien.Width, alien.Top + kMuzzleDrop);
         shot.Visible = true;
       }
@@ -62,9 +63,9 @@ void TFormBrixa::AlienFire() {
     // 4. A block stops it; blocks count with their own size here. Only the blocks near the
     // shot can, and a shot that is gone already has nothing to stop.
     if (shot.Visible) {
-      const BlockList near = BlocksNear(shot.Left, shot.Top, shot.Left + shot.Width, shot.Top + shot.Height);
+      const BlockList near = f_.BlocksNear(shot.Left, shot.Top, shot.Left + shot.Width, shot.Top + shot.Height);
       for (int n = 0; n < near.Count; ++n) {
-        if (Overlaps(*Blocks[near.Index[static_cast<std::size_t>(n)]], shot)) {
+        if (Overlaps(*f_.Blocks[near.Index[static_cast<std::size_t>(n)]], shot)) {
           shot.Visible = false;
           break;
         }
@@ -74,8 +75,8 @@ void TFormBrixa::AlienFire() {
     // 5. A hit costs the heroine what touching this enemy costs; a defeat is seen next tick.
     if (shot.Visible && Overlaps(shot, heroine)) {
       shot.Visible = false;
-      Energy -= ContactDamage[k];
-      BrixaEnergiebalken->Width = Energy;
+      f_.Energy -= ContactDamage[k];
+      f_.BrixaEnergiebalken->Width = f_.Energy;
     }
   }
 }

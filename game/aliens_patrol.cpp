@@ -3,6 +3,7 @@
 // so an enemy passes its turning point by up to 25 pixels before it turns.
 
 #include "game/brixa_form.h"
+#include "game/enemies.h"
 
 namespace game {
 namespace {
@@ -11,51 +12,53 @@ constexpr int kPatrolStep = 25;
 
 }  // namespace
 
-void TFormBrixa::BindEnemySprites() {
-  Enemy.ClawLeft = &Spr("ImageGrunKrallenLinks");
-  Enemy.ClawRight = &Spr("ImageGrunKrallenRechts");
-  Enemy.BigLeft = &Spr("AlienGrunBigSammelLinks");
-  Enemy.BigRight = &Spr("AlienGrunBigSammelRechts");
-  Enemy.ShotLeft = &Spr("AlienSchussLinks");
-  Enemy.ShotRight = &Spr("AlienSchussRechts");
-  Enemy.UfoLeft = &Spr("ImageUfoLinks");
-  Enemy.UfoRight = &Spr("ImageUfoRechts");
-  Enemy.FloppyLeft = &Spr("ImageFloppyLinks");
-  Enemy.FloppyRight = &Spr("ImageFloppyRechts");
-  Enemy.Drumov = &Spr("ImageDrumov");
-  Enemy.Beam = &Spr("ImageBeam");
+void Enemies::Bind() {
+  f_.Enemy.ClawLeft = &f_.Spr("ImageGrunKrallenLinks");
+  f_.Enemy.ClawRight = &f_.Spr("ImageGrunKrallenRechts");
+  f_.Enemy.BigLeft = &f_.Spr("AlienGrunBigSammelLinks");
+  f_.Enemy.BigRight = &f_.Spr("AlienGrunBigSammelRechts");
+  f_.Enemy.ShotLeft = &f_.Spr("AlienSchussLinks");
+  f_.Enemy.ShotRight = &f_.Spr("AlienSchussRechts");
+  f_.Enemy.UfoLeft = &f_.Spr("ImageUfoLinks");
+  f_.Enemy.UfoRight = &f_.Spr("ImageUfoRechts");
+  f_.Enemy.FloppyLeft = &f_.Spr("ImageFloppyLinks");
+  f_.Enemy.FloppyRight = &f_.Spr("ImageFloppyRechts");
+  f_.Enemy.Drumov = &f_.Spr("ImageDrumov");
+  f_.Enemy.Beam = &f_.Spr("ImageBeam");
 }
 
-void TFormBrixa::PatrolAliens() {
-  // The level-5 enemy follows the heroine by its own rule; the boss flies its own course.
-  if (CurrentLevel == 5 || CurrentLevel == 10) return;
+void Enemies::PatrolAliens() {
+  if (!f_.LevelRules().EnemiesPatrol()) return;
 
-  // The pair of pictures a turning enemy takes: the claw alien in the training and levels 1
-  // to 3, the big green alien in levels 4 and 6 to 8; elsewhere it keeps its picture.
+  // The pair of pictures a turning enemy takes, if any.
   const ui::Sprite* faceLeft = nullptr;
   const ui::Sprite* faceRight = nullptr;
-  if (CurrentLevel <= 3) {
-    faceLeft = Enemy.ClawLeft;
-    faceRight = Enemy.ClawRight;
-  } else if (CurrentLevel >= 4 && CurrentLevel <= 8) {
-    faceLeft = Enemy.BigLeft;
-    faceRight = Enemy.BigRight;
+  switch (f_.LevelRules().EnemyTurnLook()) {
+    case TurnLook::Claw:
+      faceLeft = f_.Enemy.ClawLeft;
+      faceRight = f_.Enemy.ClawRight;
+      break;
+    case TurnLook::BigGreen:
+      faceLeft = f_.Enemy.BigLeft;
+      faceRight = f_.Enemy.BigRight;
+      break;
+    case TurnLook::Kept: break;
   }
 
-  const int scroll = HorzScrollBar().Position;
+  const int scroll = f_.HorzScrollBar().Position;
   for (int k = 1; k <= 4; ++k) {
-    ui::Sprite& alien = *Aliens[k];
+    ui::Sprite& alien = *f_.Aliens[k];
     if (!alien.Visible) continue;
-    if (AlienDirection[k] == 1) {
+    if (f_.AlienDirection[k] == 1) {
       alien.Left += kPatrolStep;
-      if (alien.Left + scroll > AlienRightTurn[k]) {
-        AlienDirection[k] = 2;
+      if (alien.Left + scroll > f_.AlienRightTurn[k]) {
+        f_.AlienDirection[k] = 2;
         if (faceLeft) alien.SetPicture(faceLeft->GetPicture());
       }
-    } else if (AlienDirection[k] == 2) {
+    } else if (f_.AlienDirection[k] == 2) {
       alien.Left -= kPatrolStep;
-      if (alien.Left + scroll < AlienLeftTurn[k]) {
-        AlienDirection[k] = 1;
+      if (alien.Left + scroll < f_.AlienLeftTurn[k]) {
+        f_.AlienDirection[k] = 1;
         if (faceRight) alien.SetPicture(faceRight->GetPicture());
       }
     }

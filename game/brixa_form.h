@@ -1,26 +1,8 @@
 #pragma once
-// TFormBrixa: the game window. It owns every sprite of the game and holds the shared game
-// state; its member functions are the play logic, spread over one source file per concern:
-//
-//   form_create.cpp   start-up, speed, closing
-//   playfield.cpp     sprite arrays, blocks, level extent, the view following the heroine
-//   tick.cpp          the main tick: damage, goal, deadly tiles, held keys, gravity
-//   build_level.cpp   the common reset and tail of every level build, the end boss's dress
-//   levels.cpp        the level catalogue (data) and how it is applied
-//   defeat.cpp        the retry / menu / continue question
-//   keyboard.cpp      key presses and releases, dialogs opened, the boss dressed after options
-//   cheats.cpp        the cheats carried out after the cheat dialog
-//   movement.cpp      walking, jumping, standing up, moving the overlays
-//   appearance.cpp    the heroine's picture and her arm / weapon overlay
-//   inventory.cpp     item selection, medipack, key, pickups, HUD
-//   aliens_patrol.cpp the enemies' walk between their turning points
-//   alien_fire.cpp    the gunfire of enemy slots 3 and 4
-//   end_boss_dress.cpp  the boss's look at the level build and after the options dialog
-//   end_boss.cpp      the boss's flight, its extras, the beam and the beam-downs
-//   level_events.cpp  the level devices: one script per level, each in its own file
-//                     (training.cpp, level2.cpp .. level8.cpp, egg_gallery.cpp, boss_level.cpp)
-//   level_devices.cpp the devices several levels share: sliding floors, key gates, key drops
-//   surfaces.cpp      the animated water and fire surfaces
+// TFormBrixa: the game window. It owns every sprite of the game and the shared game state,
+// keeps the order of the tick and hears the keys, the clicks and the timer; the current
+// level (game/levels/) and the parts (the projectiles, ...) hold the rules. game/README.md
+// says which file holds which rule.
 
 #include <filesystem>
 #include <optional>
@@ -28,6 +10,12 @@
 #include <string_view>
 
 #include "game/block_index.h"
+#include "game/enemies.h"
+#include "game/heroine.h"
+#include "game/inventory.h"
+#include "game/level.h"
+#include "game/projectiles.h"
+#include "game/surfaces.h"
 #include "game/state.h"
 #include "menu/quick_start.h"
 #include "ui/form.h"
@@ -47,6 +35,11 @@ inline bool Overlaps(int left1, int top1, int height1, int width1, int left2, in
 // The same for two controls' current rectangles.
 inline bool Overlaps(const ui::Control& a, const ui::Control& b) {
   return Overlaps(a.Left, a.Top, a.Height, a.Width, b.Left, b.Top, b.Height, b.Width);
+}
+
+inline void PlaceControl(ui::Control& control, int left, int top) {
+  control.Left = left;
+  control.Top = top;
 }
 
 class TFormBrixa : public ui::Form, public GameState {
@@ -77,106 +70,48 @@ class TFormBrixa : public ui::Form, public GameState {
   void SetLevelExtent(int height, int width);
   // The scroll ranges := the level extent panels' size (at creation and after every build).
   void SetScrollRangeToLevel();
-  void FollowPlayer(int step);
+  void FollowPlayer();
   void SetHudVisible(bool show);
 
   // The main tick.
   void TimerTimer();
 
-  // Levels.
+  // Levels. What the current level adds to the common game.
+  const Level& LevelRules() const { return LevelOf(CurrentLevel); }
+  // Makes `n` the current level and builds it.
   void BuildLevel(int n);
-  void SetAlienPictures(const ui::Sprite& templ);
-  void Defeat(byte kind);
+  void Defeat(DefeatKind kind);
 
   // Keyboard, and what follows the dialogs.
   void FormKeyDown(int key);
   void FormKeyUp(int key);
   void ApplyCheatResults();
-  void DressBossAfterOptions();
+  // The options dialog has closed: the end boss may wear another look now.
+  void DressBossAfterOptions() { LevelRules().OptionsClosed(*this); }
 
-  // Movement.
-  void WalkRight();
-  void WalkLeft();
-  void WalkBackwards();
-  void JumpStep();
-  void TryStandUp();
-  void ShiftOverlaysX(int dx);
-  void ShiftOverlaysY(int dy);
-  // The probes. Largest free step s (20..1, 0 if blocked) moving the heroine by s*(dx, dy)
-  // among the blocks (and, rising, the deadly tiles).
-  int FreeStep(int dx, int dy, bool withDeadlyTiles);
-  // Largest free fall d (20..1, 0 when she stands on a block); sets Falling.
-  int FreeFall();
-
-  // Appearance.
-  void ComposePlayerSprite();
-  void HideAllOverlays();
-  void HideArmOverlays();
+  // The heroine's movement, probes and picture.
+  Heroine Brixa{*this};
 
   // Inventory and HUD.
-  void SelectNextItem();
-  void UseMedipack();
-  void UseKey();
-  void CollectPickups();
+  // Items, pickups and the keyhole.
+  Inventory Items{*this};
   void PlaceHud();
-  void PlaceControl(ui::Control& control, int left, int top);
 
-  // Weapons.
-  void BurnAliens();
-  void FireUzi();
-  void FirePistol();
-  void FireRifle();
-  void LaunchRocket();
-  void MoveRockets();
-  void PlaceFlame();
-  void MoveShots();
-  void ResolveShotHits();
-  // The rocket in flight: 1 left, 2 right, 3 up, 0 none. With several shown (only a script
-  // can do that) the last one counts, as the rocket step takes it.
-  int FlyingRocket() const;
+  // The heroine's bullets, rockets and flame.
+  Projectiles Weapons{*this};
 
   // Enemies, level features and the animated surfaces.
-  void AnimateWaterSurfaces();
-  void AnimateFireSurfaces();
-  void PatrolAliens();
-  void AlienFire();
-  void LevelEvents();
+  Surfaces Surface{*this};
+  // The current level's devices, once a tick.
+  void LevelEvents() { LevelRules().Tick(*this); }
 
-  // The end boss of level 10: one tick of its flight and beam, and the beam's growth.
-  void BossStep(ui::Sprite& boss);
-  void UpdateBeam();
+  // The enemies' walk and fire, the end boss's flight.
+  Enemies Foes{*this};
 
-  // Each level's own part beside its data, in the level's file: what its build does beyond
-  // the catalogue (after the table; levels.cpp picks it), and its script of LevelEvents
-  // (level_events.cpp picks it).
-  void TrainingBuild();        // the instructions start again; an empty pistol
-  void Level4Build();          // the fuse at full length
-  void Level6Build();          // the target at the level's right edge
-  void Level7Build();          // the alien inside the barrel
-  void Level8Build();          // start and goal at the right edge; the hidden floor block
-  void GalleryBuild();         // the screen-sized gallery, its labels and clock
-  void BossBuild();            // the boss dressed as the profile chose
-  void TrainingLevelEvents();  // level 0: the instructions, one message box per step
-  void Level2Events();
-  void Level3Events();
-  void Level4Events();
-  void Level5Events();
-  void Level6Events();
-  void Level7Events();
-  void Level8Events();
-  void GalleryLevelEvents();   // level 9: the clock, the eggs' spawn and fall
-  void BossLevelEvents();      // level 10: the boss's step and the rules of the fight
   // A click on egg n (1..20): the sprite Schuss<n>'s mouse-down.
-  void HitEgg(int n);
-  // The shared devices (level_devices.cpp); each does nothing in a level without one.
-  void SlideFloorStep(bool triggered);  // the floor group of the current level
-  void GateStep();                       // the key gate of the current level
-  void KeyDropStep();                    // the key dropped by the current level's enemy
-  // True when a bullet, the flame or a rocket touches `s`, shown or not: a hidden bullet
-  // lies where it last hit.
-  bool ProjectileTouches(const ui::Sprite& s) const;
-  // The heroine's rectangle lowered by 10 pixels touches block `index`: she stands on it.
-  bool StandsOn(int index) const;
+  void HitEgg(int n) { LevelRules().BulletClicked(*this, n); }
+  // The player did what training stage `done` asks for.
+  void TrainingDeed(TrainingStage done) { LevelRules().TrainingDeed(*this, done); }
 
   // The device and surface sprites the tick uses, bound once.
   struct DeviceSprites {
@@ -195,7 +130,6 @@ class TFormBrixa : public ui::Form, public GameState {
     std::array<ui::Sprite*, 2> WaterFrames{};  // HalbSaureBild1, 2
     std::array<ui::Sprite*, 3> FireFrames{};   // HalbFeuerBild1..3
   } Device;
-  void BindDeviceSprites();
 
   // A sprite of the window by name; the program stops on a name that does not exist,
   // because that is a fault in the code, never in data.
@@ -232,7 +166,6 @@ class TFormBrixa : public ui::Form, public GameState {
     ui::Sprite* Drumov = nullptr;
     ui::Sprite* Beam = nullptr;
   } Enemy;
-  void BindEnemySprites();
 
   // Energy at full health for the current profile's difficulty; `fallback` for any other
   // difficulty value.
@@ -246,61 +179,22 @@ class TFormBrixa : public ui::Form, public GameState {
   void CreateComponents();
   void CommonReset();
   void ShowDesignCaptions();
-  void BuildLevelPart();
   void CommonTail();
-  void DressEndBoss();
-  // Loads the player's own boss picture into slot 1, stretched to the saucer's size once;
-  // false (and the boss untouched) when the file cannot be shown.
-  bool DressOwnBossPicture(const std::string& path, bool transparent);
-  void GravityStep();
   void CompleteLevel();  // a tick's level completion: message, progress, the next level
   bool ShowStartMenu();
   void RunDialog(int key);
-  // Marks training instruction `step` done if it is the current one; true when it did.
-  bool TrainingHook(int step);
-  // Re-places the flame while the shoot key is held with the flamethrower selected.
-  void FlameRefresh();
-  // What the first press of the shoot key does with the selected item.
-  void PullTrigger();
 
   // Sprites the tick and the key handlers reach often, bound once when the components are
   // made instead of looked up by name on every call.
   void BindSprites();
-  void ShiftOverlays(int dx, int dy);
-  struct BoundOverlay {
-    ui::Sprite* Overlay = nullptr;
-    const ui::Sprite* XSizeOf = nullptr;  // whose width the row's XRule uses, if any
-    const ui::Sprite* YSizeOf = nullptr;  // whose height the row's YRule uses, if any
-  };
-  static constexpr std::size_t kOverlayCount = 36;
-  std::array<BoundOverlay, kOverlayCount> overlays_{};  // in the order of OverlayRows()
-  std::array<ui::Sprite*, 12> armOverlays_{};           // in the order of ArmOverlayNames()
-  std::array<const ui::Sprite*, 6> bodyPictures_{};      // by pose, then facing right / left
-  std::array<ui::Sprite*, 6> pickups_{};                 // in the order pickups are collected
-  ui::Sprite* keyhole_ = nullptr;
-  void BindPickups();
 
-  // Weapons.
-  struct BoundSpawn {
-    const ui::Sprite* XOf;
-    const ui::Sprite* XSizeOf;
-    const ui::Sprite* YOf;
-    const ui::Sprite* YSizeOf;
-    const ui::Sprite* Picture;
-  };
-  std::array<BoundSpawn, 18> spawns_{};  // in the order of the bullet spawn table
-  void BindBulletSpawns();
-  TShot* FreeShot();  // the first bullet of the pool not in flight, or nullptr
-  void SpawnBullet(TShot& shot, byte kind);  // place, picture and direction; not shown yet
-  void ShowAmmo(int count);
-  const ui::Sprite* launcherLeft_ = nullptr;         // RaketenwerferLinks
-  const ui::Sprite* launcherUpLeft_ = nullptr;       // RaketenwerferObenLinks
-  const ui::Sprite* flamethrowerRight_ = nullptr;    // FlammenwerferRechts
-  const ui::Sprite* flamethrowerUpRight_ = nullptr;  // FlammenwerferObenRechts
-  std::array<const ui::Sprite*, 4> flamePictures_{}; // right, left, up facing right, up facing left
 
   std::filesystem::path savePath_;
   BlockIndex blockIndex_;
 };
+
+// The level's own part of a level build: the catalogue's row, then the level's Build
+// (levels.cpp).
+void BuildLevelPart(TFormBrixa& f);
 
 }  // namespace game

@@ -9,11 +9,34 @@
 #include "game/level_catalogue.h"
 
 namespace game {
+namespace {
 
-void TFormBrixa::BuildLevel(int /*n*/) {
-  // The level part is chosen by CurrentLevel, which every caller has set to n.
+// The enemies' look, as the catalogue gives it.
+void SetAlienPictures(TFormBrixa& f, levels::AlienLook look) {
+  const ui::Sprite* left = nullptr;
+  const ui::Sprite* right = nullptr;
+  switch (look) {
+    case levels::AlienLook::Claw:
+      left = f.Enemy.ClawLeft;
+      right = f.Enemy.ClawRight;
+      break;
+    case levels::AlienLook::BigGreen:
+      left = f.Enemy.BigLeft;
+      right = f.Enemy.BigRight;
+      break;
+    case levels::AlienLook::Simpson: f.Aliens[1]->SetPicture(f.Spr("SimpsonAlien").GetPicture()); return;
+    case levels::AlienLook::Own: return;
+  }
+  // Each enemy faces its walking direction.
+  for (int k = 1; k <= 4; ++k) f.Aliens[k]->SetPicture((f.AlienDirection[k] == 2 ? left : right)->GetPicture());
+}
+
+}  // namespace
+
+void TFormBrixa::BuildLevel(int n) {
+  CurrentLevel = static_cast<byte>(n);
   CommonReset();
-  BuildLevelPart();
+  BuildLevelPart(*this);
   CommonTail();
 }
 
@@ -35,7 +58,7 @@ void TFormBrixa::CommonReset() {
   for (int k = 1; k <= 3; ++k) PlaceControl(*Rockets[k], 0, 0);
   PlaceControl(*Flammen, 0, 0);
 
-  LabelEnergie->TextFont.Colour = CurrentLevel == 9 ? ui::kRed : ui::kWindowText;
+  LabelEnergie->TextFont.Colour = ui::kWindowText;
   Spr("AlienAkteX1").SetAutoSize(true);  // an own boss picture switched it off
   for (const char* pickup :
        {"Raketenwerfer1", "Pistole1", "Gewehr1", "Flammenwerfer1", "GUzi1", "MediPack1"})
@@ -81,19 +104,12 @@ void TFormBrixa::CommonTail() {
   SetHorzPosition(0);
   SetVertPosition(0);
 
-  // The enemies' look, as the catalogue gives it.
-  const auto catalogue = levels::Catalogue();
-  switch (CurrentLevel < catalogue.size() ? catalogue[CurrentLevel].Look : levels::AlienLook::Own) {
-    case levels::AlienLook::Claw: SetAlienPictures(*Enemy.ClawLeft); break;
-    case levels::AlienLook::BigGreen: SetAlienPictures(*Enemy.BigLeft); break;
-    case levels::AlienLook::Simpson: Aliens[1]->SetPicture(Spr("SimpsonAlien").GetPicture()); break;
-    case levels::AlienLook::Own: break;
-  }
+  if (const levels::LevelRow* row = LevelRules().Row()) SetAlienPictures(*this, row->Look);
 
   ApplySpeed();
   PlaceHud();
-  FollowPlayer(0);
-  ComposePlayerSprite();
+  FollowPlayer();
+  Brixa.ComposePlayerSprite();
 
   for (int k = 1; k <= 9; ++k) {
     const ui::Sprite& tile = *DeadlyTiles[6 + k];
@@ -111,22 +127,6 @@ void TFormBrixa::CommonTail() {
   // The bar keeps its width: FormCreate and Defeat set it after the build, a completed level
   // shows the old width until the energy next changes.
   Energy = FullEnergy(200);
-}
-
-void TFormBrixa::SetAlienPictures(const ui::Sprite& templ) {
-  const char* left = nullptr;
-  const char* right = nullptr;
-  if (templ.Name == "AlienGrunBigSammelLinks" || templ.Name == "AlienGrunBigSammelRechts") {
-    left = "AlienGrunBigSammelLinks";
-    right = "AlienGrunBigSammelRechts";
-  } else if (templ.Name == "ImageGrunKrallenLinks" || templ.Name == "ImageGrunKrallenRechts") {
-    left = "ImageGrunKrallenLinks";
-    right = "ImageGrunKrallenRechts";
-  } else {
-    return;
-  }
-  for (int k = 1; k <= 4; ++k)
-    Aliens[k]->SetPicture(Spr(AlienDirection[k] == 2 ? left : right).GetPicture());
 }
 
 }  // namespace game

@@ -31,20 +31,15 @@ void TFormBrixa::ApplyCheatResults() {
   }
   if (cheat[kKeyCheat]) HasKey = true;
 
-  // States 1..4 move the boss, 5..8 are the same states standing still. Closing the dialog
-  // without the entry lets a stopped boss move again.
-  if (CurrentLevel == 10 && cheat[kStopBoss]) {
-    if (BossState >= 1 && BossState <= 4) BossState += 4;
+  // Closing the dialog without the entry lets a stopped boss move again.
+  if (LevelRules().HasEndBoss() && cheat[kStopBoss]) {
+    if (Flying(BossState)) BossState = Stopped(BossState);
   } else {
-    if (BossState >= 5 && BossState <= 8) BossState -= 4;
+    if (Standing(BossState)) BossState = Resumed(BossState);
   }
 
-  // Level 10 is the last level: there is no level 11 to skip to, so the skip is refused
-  // there and the fight goes on.
-  if (cheat[kSkipLevel] && CurrentLevel < 10) {
-    ++CurrentLevel;
-    BuildLevel(CurrentLevel);
-  }
+  // A level without a next one refuses the skip, and the play goes on.
+  if (cheat[kSkipLevel] && LevelRules().MaySkip()) BuildLevel(CurrentLevel + 1);
 
   // After the skip, so the new level starts with everything; the shown count stays as it
   // was until the next change of item or shot.

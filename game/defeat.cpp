@@ -3,16 +3,8 @@
 #include "game/brixa_form.h"
 
 namespace game {
-namespace {
 
-constexpr const char* kDynamiteText =
-    "Am Ende dieses Levels ist eine\rDynamitstange angebracht, sie explodiert nach\rca 1 min, "
-    "wenn sie explodiert ist\rhaben Sie das Level verloren. Neu anfangen?";
-constexpr const char* kLostText = "Leider haben Sie verloren.\rWollen Sie es neu versuchen?";
-
-}  // namespace
-
-void TFormBrixa::Defeat(byte kind) {
+void TFormBrixa::Defeat(DefeatKind kind) {
   // Once the player has ended the program (No, then "Ende") there is no level left to ask
   // about: a second deadly tile touched in the same tick must not ask again.
   if (Closed()) return;
@@ -21,13 +13,12 @@ void TFormBrixa::Defeat(byte kind) {
   ClearMovementFlags();
   DuckKeyHeld = false;
 
-  // 0: the player pressed Esc; 1: the heroine lost. Any other kind asks nothing and goes on.
+  // A kind that is neither (only a cast can make one) asks nothing and goes on.
   int answer = ui::mrCancel;
-  if (kind == 0) {
+  if (kind == DefeatKind::Asked) {
     answer = Message("Info", "Neu anfangen?", ui::Buttons::YesNoCancel);
-  } else if (kind == 1) {
-    const bool fuseBurnt = CurrentLevel == 4 && Device.Fuse->Width <= 0;
-    answer = Message("Info", fuseBurnt ? kDynamiteText : kLostText, ui::Buttons::YesNo);
+  } else if (kind == DefeatKind::Lost) {
+    answer = Message("Info", LevelRules().DefeatText(*this), ui::Buttons::YesNo);
   }
 
   if (answer == ui::mrYes) {
@@ -40,8 +31,8 @@ void TFormBrixa::Defeat(byte kind) {
     SelectedItem = kNoItem;
     AmmoRockets = AmmoPistol = AmmoRifle = MedipackCount = 0;
     SchussAnzahl->Visible = false;
-    HideArmOverlays();
-    ComposePlayerSprite();
+    Brixa.HideArmOverlays();
+    Brixa.ComposePlayerSprite();
   } else if (answer == ui::mrNo) {
     // Back to the start menu. The medipacks stay: the menu clears them when a game starts.
     if (savefile::TPlayerSlot* slot = CurrentSlot()) slot->BossChoice = 2;  // in memory only

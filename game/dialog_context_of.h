@@ -1,6 +1,7 @@
 #pragma once
 // The dialogs' view of the game's shared state: the variables a dialog may change.
 
+#include <cstdint>
 #include <filesystem>
 #include <utility>
 
@@ -9,9 +10,14 @@
 
 namespace game {
 
+// The dialogs read the phase as its byte; a byte may view any object's storage.
+inline const std::uint8_t& BossPhaseCode(const BossPhase& phase) {
+  return *reinterpret_cast<const std::uint8_t*>(&phase);
+}
+
 inline dialogs::DialogContext DialogContextOf(GameState& state, std::filesystem::path savePath) {
   return {state.SaveData,     state.CurrentPlayer, state.BossPicturePath, state.CheatResults,
-          state.CurrentLevel, state.BossState,     std::move(savePath)};
+          state.CurrentLevel, BossPhaseCode(state.BossState), std::move(savePath)};
 }
 
 }  // namespace game

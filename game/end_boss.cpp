@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "game/brixa_form.h"
+#include "game/enemies.h"
 
 namespace game {
 namespace {
@@ -37,12 +38,12 @@ constexpr Leg kLegs[5] = {
 
 }  // namespace
 
-void TFormBrixa::BossStep(ui::Sprite& boss) {
-  ui::Sprite& floppyLeft = *Enemy.FloppyLeft;
-  ui::Sprite& floppyRight = *Enemy.FloppyRight;
-  ui::Sprite& rider = *Enemy.Drumov;
-  ui::Sprite& beam = *Enemy.Beam;
-  ui::Sprite& beamed = *Aliens[2];
+void Enemies::BossStep(ui::Sprite& boss) {
+  ui::Sprite& floppyLeft = *f_.Enemy.FloppyLeft;
+  ui::Sprite& floppyRight = *f_.Enemy.FloppyRight;
+  ui::Sprite& rider = *f_.Enemy.Drumov;
+  ui::Sprite& beam = *f_.Enemy.Beam;
+  ui::Sprite& beamed = *f_.Aliens[2];
 
   // 1. A defeated boss only keeps its extras hidden. Its beam goes with it: nothing else
   // would ever hide a beam that was showing when the boss fell.
@@ -52,20 +53,20 @@ void TFormBrixa::BossStep(ui::Sprite& boss) {
     return;
   }
 
-  const savefile::TPlayerSlot* slot = CurrentSlot();
+  const savefile::TPlayerSlot* slot = f_.CurrentSlot();
   const int choice = slot ? slot->BossChoice : 0;
-  const ui::ScreenSize screen = platform().Screen();
+  const ui::ScreenSize screen = f_.platform().Screen();
 
   // 2. The flight: move, carry the extras along, then look for the next state.
-  if (BossState >= 1 && BossState <= 4) {
-    const Leg& leg = kLegs[BossState];
+  if (Flying(f_.BossState)) {
+    const Leg& leg = kLegs[static_cast<std::size_t>(f_.BossState)];
     boss.Left += leg.Dx;
     boss.Top += leg.Dy;
-    switch (BossState) {
-      case 1: boss.Top = 0; break;
-      case 2: boss.Left = screen.Width - boss.Width; break;
-      case 3: boss.Top = screen.Height - boss.Height - kBottomMargin; break;
-      case 4: boss.Left = 0; break;
+    switch (f_.BossState) {
+      case BossPhase::AlongTop: boss.Top = 0; break;
+      case BossPhase::DownRight: boss.Left = screen.Width - boss.Width; break;
+      case BossPhase::AlongBottom: boss.Top = screen.Height - boss.Height - kBottomMargin; break;
+      case BossPhase::UpLeft: boss.Left = 0; break;
       default: break;
     }
 
@@ -81,37 +82,37 @@ void TFormBrixa::BossStep(ui::Sprite& boss) {
       floppyLeft.Visible = floppyRight.Visible = false;
     }
 
-    switch (BossState) {
-      case 1:
+    switch (f_.BossState) {
+      case BossPhase::AlongTop:
         if (boss.Left + boss.Width > screen.Width) {
-          BossState = 2;
+          f_.BossState = BossPhase::DownRight;
           floppyRight.Visible = false;
-          if (choice != 3) boss.SetPicture(Enemy.UfoLeft->GetPicture());
+          if (choice != 3) boss.SetPicture(f_.Enemy.UfoLeft->GetPicture());
         }
         break;
-      case 2:
-        if (boss.Top > screen.Height - boss.Height - kBottomMargin) BossState = 3;
+      case BossPhase::DownRight:
+        if (boss.Top > screen.Height - boss.Height - kBottomMargin) f_.BossState = BossPhase::AlongBottom;
         break;
-      case 3:
+      case BossPhase::AlongBottom:
         if (boss.Left < kLeftTurn) {
-          BossState = 4;
+          f_.BossState = BossPhase::UpLeft;
           if (choice == 1) {
-            boss.SetPicture(Enemy.UfoRight->GetPicture());
+            boss.SetPicture(f_.Enemy.UfoRight->GetPicture());
             rider.Visible = false;
           } else if (choice == 2) {
-            boss.SetPicture(Enemy.UfoRight->GetPicture());
+            boss.SetPicture(f_.Enemy.UfoRight->GetPicture());
             floppyLeft.Visible = floppyRight.Visible = false;
           }
         }
         break;
-      case 4:
-        if (boss.Top < VertScrollBar().Position) {
-          BossState = 1;
+      case BossPhase::UpLeft:
+        if (boss.Top < f_.VertScrollBar().Position) {
+          f_.BossState = BossPhase::AlongTop;
           if (choice == 1) {
             PlaceControl(floppyRight, boss.Left + 274, boss.Top + 21);
-            boss.SetPicture(Enemy.UfoRight->GetPicture());
+            boss.SetPicture(f_.Enemy.UfoRight->GetPicture());
           } else if (choice == 2) {
-            boss.SetPicture(Enemy.UfoRight->GetPicture());
+            boss.SetPicture(f_.Enemy.UfoRight->GetPicture());
           }
         }
         break;
@@ -121,7 +122,7 @@ void TFormBrixa::BossStep(ui::Sprite& boss) {
   }
 
   // 3. No beam on the bottom pass.
-  if (BossState == 3) {
+  if (f_.BossState == BossPhase::AlongBottom) {
     beam.Visible = false;
     return;
   }
@@ -133,44 +134,44 @@ void TFormBrixa::BossStep(ui::Sprite& boss) {
 
   // 5. The beam.
   if (!beamed.Visible) {
-    if (platform().Random(100) < kBeamChances) {
+    if (f_.platform().Random(100) < kBeamChances) {
       PlaceControl(beam, boss.Left + boss.Width / 2, boss.Top + boss.Height);
       // The floor lies in the level; sprites sit in the window. On a screen lower than the
       // level the view is scrolled down, so the floor is that much higher in the window, and
       // the beamed-down alien must stand on it, not below it out of every weapon's reach.
-      beam.Height = kBeamFloor - VertScrollBar().Position - beam.Top;
+      beam.Height = kBeamFloor - f_.VertScrollBar().Position - beam.Top;
       beam.Visible = true;
       // The alien faces the heroine as seen from where it stood before the beam-down.
       const ui::Sprite& look =
-          beamed.Left + beamed.Width < ImageBrixa->Left ? *Enemy.BigRight : *Enemy.BigLeft;
+          beamed.Left + beamed.Width < f_.ImageBrixa->Left ? *f_.Enemy.BigRight : *f_.Enemy.BigLeft;
       beamed.SetPicture(look.GetPicture());
       PlaceControl(beamed, beam.Left + beam.Width / 2, beam.Top + beam.Height - beamed.Height);
       beamed.Visible = true;
-      BeamTicks = kBeamShowTicks;
+      f_.BeamTicks = kBeamShowTicks;
     } else {
       beam.Visible = false;
     }
   } else {
     // The count stops at 0: a beamed-down alien may walk for a long time after its beam
     // has gone.
-    if (BeamTicks > 0) --BeamTicks;
-    if (BeamTicks == 0) beam.Visible = false;
+    if (f_.BeamTicks > 0) --f_.BeamTicks;
+    if (f_.BeamTicks == 0) beam.Visible = false;
     else UpdateBeam();
   }
 }
 
-void TFormBrixa::UpdateBeam() {
-  ui::Sprite& beam = *Enemy.Beam;
+void Enemies::UpdateBeam() {
+  ui::Sprite& beam = *f_.Enemy.Beam;
   if (!beam.Visible) return;
-  const ui::Sprite& boss = *Aliens[1];
+  const ui::Sprite& boss = *f_.Aliens[1];
   beam.Top = boss.Top + boss.Height - 40;
 
   // The beam grows by one pixel for every block tested before the first one it touches;
   // blocks count with their own size, the beam one pixel longer than it is.
-  const int lastBlock = std::min(BlockCount, 126);
+  const int lastBlock = std::min(f_.BlockCount, 126);
   int k = 1;
   for (; k <= lastBlock; ++k) {
-    const ui::Sprite& block = *Blocks[k];
+    const ui::Sprite& block = *f_.Blocks[k];
     if (Overlaps(block.Left, block.Top, block.Height, block.Width, beam.Left, beam.Top,
                  beam.Height + 1, beam.Width))
       break;

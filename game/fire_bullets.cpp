@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/brixa_form.h"
+#include "game/projectiles.h"
 #include "game/overlay_table.h"
 
 namespace game {
@@ -26,7 +27,7 @@ struct SpawnRow {
   Pose Posture;
   Side Facing;
   Coord X, Y;
-  byte Direction;       // 1 right, 2 left, 3 up
+  ShotDirection Direction;
   const char* Picture;  // the template the bullet copies
 };
 
@@ -40,64 +41,71 @@ constexpr Coord FromPastIt(const char* sprite, int add) { return {sprite, false,
 
 using P = Pose;
 using S = Side;
+using D = ShotDirection;
 
 // Where each weapon's bullet appears, relative to the heroine P or to the weapon overlay the
 // pose shows. The rifle's upward bullet starts one rifle-bullet height above the raised rifle.
 constexpr SpawnRow kSpawns[] = {
     // Pistol.
-    {1, P::LookingUp, S::Right, From("ObenPistoleRechts", 2), Body(-80), 3, kVertical},
-    {1, P::LookingUp, S::Left, From("ObenPistoleLinks", 14), Body(-80), 3, kVertical},
-    {1, P::Crouching, S::Right, PastBody(+1, "SitzPistoleRechts", 0), Body(12), 1, kHorizontal},
-    {1, P::Crouching, S::Left, Body(-67), Body(12), 2, kHorizontal},
-    {1, P::Standing, S::Right, PastBody(+1, "PistoleRechts", 0), Body(20), 1, kHorizontal},
-    {1, P::Standing, S::Left, Body(-67), Body(20), 2, kHorizontal},
+    {1, P::LookingUp, S::Right, From("ObenPistoleRechts", 2), Body(-80), D::Up, kVertical},
+    {1, P::LookingUp, S::Left, From("ObenPistoleLinks", 14), Body(-80), D::Up, kVertical},
+    {1, P::Crouching, S::Right, PastBody(+1, "SitzPistoleRechts", 0), Body(12), D::Right, kHorizontal},
+    {1, P::Crouching, S::Left, Body(-67), Body(12), D::Left, kHorizontal},
+    {1, P::Standing, S::Right, PastBody(+1, "PistoleRechts", 0), Body(20), D::Right, kHorizontal},
+    {1, P::Standing, S::Left, Body(-67), Body(20), D::Left, kHorizontal},
     // Silenced uzi: from the uzi overlay itself, 43 pixels back from the muzzle facing right.
-    {2, P::LookingUp, S::Right, From("GUziObenRechts", 7), Body(-22), 3, kVertical},
-    {2, P::LookingUp, S::Left, From("GUziObenLinks", 19), Body(-22), 3, kVertical},
-    {2, P::Crouching, S::Right, FromPastIt("UntenArmGUziRechts", -43), From("UntenArmGUziRechts", 7), 1, kHorizontal},
-    {2, P::Crouching, S::Left, From("UntenArmGUziLinks", 30), From("UntenArmGUziLinks", 7), 2, kHorizontal},
-    {2, P::Standing, S::Right, FromPastIt("GUziRechts", -43), From("GUziRechts", 8), 1, kHorizontal},
-    {2, P::Standing, S::Left, From("GUziLinks", 34), From("GUziLinks", 6), 2, kHorizontal},
+    {2, P::LookingUp, S::Right, From("GUziObenRechts", 7), Body(-22), D::Up, kVertical},
+    {2, P::LookingUp, S::Left, From("GUziObenLinks", 19), Body(-22), D::Up, kVertical},
+    {2, P::Crouching, S::Right, FromPastIt("UntenArmGUziRechts", -43), From("UntenArmGUziRechts", 7), D::Right, kHorizontal},
+    {2, P::Crouching, S::Left, From("UntenArmGUziLinks", 30), From("UntenArmGUziLinks", 7), D::Left, kHorizontal},
+    {2, P::Standing, S::Right, FromPastIt("GUziRechts", -43), From("GUziRechts", 8), D::Right, kHorizontal},
+    {2, P::Standing, S::Left, From("GUziLinks", 34), From("GUziLinks", 6), D::Left, kHorizontal},
     // Rifle. Both facings measure the right-hand rifle when ducking; the height 13 is the
     // upward bullet template's.
-    {3, P::LookingUp, S::Right, Body(8), BodyLess("ObenGewehrRechts", -13), 3, "GewehrPatroneOben"},
-    {3, P::LookingUp, S::Left, Body(21), BodyLess("ObenGewehrRechts", -13), 3, "GewehrPatroneOben"},
-    {3, P::Crouching, S::Right, PastBody(+1, "GewehrRechts", -15), Body(7), 1, "GewehrPatroneRechts"},
-    {3, P::Crouching, S::Left, BodyLess("GewehrRechts", 0), Body(7), 2, "GewehrPatroneLinks"},
-    {3, P::Standing, S::Right, PastBody(+1, "GewehrRechts", -10), Body(15), 1, "GewehrPatroneRechts"},
-    {3, P::Standing, S::Left, BodyLess("GewehrLinks", 0), Body(15), 2, "GewehrPatroneLinks"},
+    {3, P::LookingUp, S::Right, Body(8), BodyLess("ObenGewehrRechts", -13), D::Up, "GewehrPatroneOben"},
+    {3, P::LookingUp, S::Left, Body(21), BodyLess("ObenGewehrRechts", -13), D::Up, "GewehrPatroneOben"},
+    {3, P::Crouching, S::Right, PastBody(+1, "GewehrRechts", -15), Body(7), D::Right, "GewehrPatroneRechts"},
+    {3, P::Crouching, S::Left, BodyLess("GewehrRechts", 0), Body(7), D::Left, "GewehrPatroneLinks"},
+    {3, P::Standing, S::Right, PastBody(+1, "GewehrRechts", -10), Body(15), D::Right, "GewehrPatroneRechts"},
+    {3, P::Standing, S::Left, BodyLess("GewehrLinks", 0), Body(15), D::Left, "GewehrPatroneLinks"},
 };
 static_assert(std::size(kSpawns) == 18);
 
-const ui::Sprite* Bind(const TFormBrixa& f, const char* name) { return name ? &f.Spr(name) : nullptr; }
+const ui::Sprite* SpriteOrNull(const TFormBrixa& f, const char* name) { return name ? &f.Spr(name) : nullptr; }
 
 }  // namespace
 
-void TFormBrixa::BindBulletSpawns() {
+void Projectiles::Bind() {
   static_assert(std::tuple_size_v<decltype(spawns_)> == std::size(kSpawns));
   for (std::size_t i = 0; i < std::size(kSpawns); ++i) {
     const SpawnRow& row = kSpawns[i];
-    spawns_[i] = {Bind(*this, row.X.Of), Bind(*this, row.X.SizeOf), Bind(*this, row.Y.Of),
-                  Bind(*this, row.Y.SizeOf), Bind(*this, row.Picture)};
+    spawns_[i] = {SpriteOrNull(f_, row.X.Of), SpriteOrNull(f_, row.X.SizeOf), SpriteOrNull(f_, row.Y.Of),
+                  SpriteOrNull(f_, row.Y.SizeOf), SpriteOrNull(f_, row.Picture)};
   }
+  launcherLeft_ = &f_.Spr("RaketenwerferLinks");
+  launcherUpLeft_ = &f_.Spr("RaketenwerferObenLinks");
+  flamethrowerRight_ = &f_.Spr("FlammenwerferRechts");
+  flamethrowerUpRight_ = &f_.Spr("FlammenwerferObenRechts");
+  flamePictures_ = {&f_.Spr("ImageFlammeR"), &f_.Spr("ImageFlammeL"), &f_.Spr("ImageFlammeOR"),
+                    &f_.Spr("ImageFlammeOL")};
 }
 
-TShot* TFormBrixa::FreeShot() {
+TShot* Projectiles::FreeShot() {
   for (int i = 1; i <= 20; ++i)
-    if (!Shots[static_cast<std::size_t>(i)].Image->Visible) return &Shots[static_cast<std::size_t>(i)];
+    if (!f_.Shots[static_cast<std::size_t>(i)].Image->Visible) return &f_.Shots[static_cast<std::size_t>(i)];
   return nullptr;
 }
 
-void TFormBrixa::SpawnBullet(TShot& shot, byte kind) {
+void Projectiles::SpawnBullet(TShot& shot, byte kind) {
   Pose pose = Pose::Standing;
-  if (LookingUp) pose = Pose::LookingUp;
-  if (Ducking) pose = Pose::Crouching;
-  const Side side = Facing == 1 ? Side::Right : Side::Left;
+  if (f_.LookingUp) pose = Pose::LookingUp;
+  if (f_.Ducking) pose = Pose::Crouching;
+  const Side side = f_.Facing == Side::Right ? Side::Right : Side::Left;
   std::size_t i = 0;
   while (kSpawns[i].Kind != kind || kSpawns[i].Posture != pose || kSpawns[i].Facing != side) ++i;
   const SpawnRow& row = kSpawns[i];
   const BoundSpawn& bound = spawns_[i];
-  const ui::Sprite& p = *ImageBrixa;
+  const ui::Sprite& p = *f_.ImageBrixa;
 
   ui::Sprite& b = *shot.Image;
   b.SetPicture(bound.Picture->GetPicture());
@@ -107,45 +115,77 @@ void TFormBrixa::SpawnBullet(TShot& shot, byte kind) {
           (bound.YSizeOf ? row.Y.SizeSign * bound.YSizeOf->Height : 0) + row.Y.Add;
   shot.Direction = row.Direction;
   // The walking lead: a bullet fired on the move starts a step ahead.
-  if (WalkingRight) b.Left += 20;
-  if (WalkingLeft) b.Left -= 20;
+  if (f_.WalkingRight) b.Left += 20;
+  if (f_.WalkingLeft) b.Left -= 20;
 }
 
-void TFormBrixa::ShowAmmo(int count) { SchussAnzahl->SetText(std::to_string(count)); }
+void Projectiles::ShowAmmo(int count) { f_.SchussAnzahl->SetText(std::to_string(count)); }
 
-void TFormBrixa::FirePistol() {
-  if (SelectedItem != kPistol || AmmoPistol <= 0) return;
+void Projectiles::FirePistol() {
+  if (f_.SelectedItem != kPistol || f_.AmmoPistol <= 0) return;
   TShot* shot = FreeShot();
   if (!shot) return;  // twenty bullets in flight: nothing fires, nothing is spent
   SpawnBullet(*shot, 1);
   shot->Image->Visible = true;
   shot->Kind = 1;
-  ShowAmmo(--AmmoPistol);
+  ShowAmmo(--f_.AmmoPistol);
 }
 
-void TFormBrixa::FireUzi() {
-  if (AmmoUzi <= 0) return;
+void Projectiles::FireUzi() {
+  if (f_.AmmoUzi <= 0) return;
   TShot* shot = FreeShot();
   if (!shot) return;
   SpawnBullet(*shot, 2);
   // One unit pays for two bullets. The flag starts set and lives as long as the program, so
   // the very first uzi bullet of a run is free.
-  UziAlternate = !UziAlternate;
+  f_.UziAlternate = !f_.UziAlternate;
   shot->Kind = 2;
   shot->Image->Visible = true;
-  if (UziAlternate) ShowAmmo(--AmmoUzi);
+  if (f_.UziAlternate) ShowAmmo(--f_.AmmoUzi);
 }
 
-void TFormBrixa::FireRifle() {
+void Projectiles::FireRifle() {
   TShot* shot = FreeShot();
   if (!shot) return;
   // The key handler flips the flag before each call and it starts clear, so the rifle fires
   // on every second accepted press; the first press of a run only loads it.
-  if (RifleAlternate) return;
-  ShowAmmo(--AmmoRifle);
+  if (f_.RifleAlternate) return;
+  ShowAmmo(--f_.AmmoRifle);
   SpawnBullet(*shot, 3);
   shot->Image->Visible = true;
   shot->Kind = 3;
+}
+
+void Projectiles::PullTrigger() {
+  // The single-shot weapons fire only when their latch is armed; the latches start unarmed
+  // and only a release of the shoot key arms them, so the very first press fires nothing.
+  switch (f_.SelectedItem) {
+    case kPistol:
+      if (f_.PistolReady) {
+        FirePistol();  // checks the ammunition itself
+        f_.PistolReady = false;
+      }
+      break;
+    case kRifle:
+      if (f_.AmmoRifle > 0 && f_.RifleReady) {
+        f_.RifleAlternate = !f_.RifleAlternate;  // the rifle fires on every second accepted press
+        FireRifle();
+        f_.RifleReady = false;
+      }
+      break;
+    case kFlamethrower:
+      if (f_.AmmoFlamethrower > 0) PlaceFlame();
+      break;
+    case kRocketLauncher:
+      if (f_.AmmoRockets > 0 && f_.RocketReady) {
+        LaunchRocket();
+        f_.RocketReady = false;
+      }
+      break;
+    case kMedipack: f_.Items.UseMedipack(); break;
+    case kKey: f_.Items.UseKey(); break;
+    default: break;  // none; the uzi fires from the tick while held; the flashlight just shines
+  }
 }
 
 }  // namespace game

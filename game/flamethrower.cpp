@@ -2,6 +2,7 @@
 // second tick it spends a unit of charge and burns each alien it touches.
 
 #include "game/brixa_form.h"
+#include "game/projectiles.h"
 
 namespace game {
 namespace {
@@ -10,17 +11,17 @@ constexpr int kBurn = 10;
 
 }  // namespace
 
-void TFormBrixa::PlaceFlame() {
-  ui::Sprite& flame = *Flammen;
-  if (SelectedItem != kFlamethrower || AmmoFlamethrower <= 0) {
+void Projectiles::PlaceFlame() {
+  ui::Sprite& flame = *f_.Flammen;
+  if (f_.SelectedItem != kFlamethrower || f_.AmmoFlamethrower <= 0) {
     flame.Visible = false;
     return;
   }
   flame.Visible = true;
-  const ui::Sprite& p = *ImageBrixa;
-  const bool facingRight = Facing == 1;
+  const ui::Sprite& p = *f_.ImageBrixa;
+  const bool facingRight = f_.Facing == Side::Right;
   // The flame takes its picture first: its new size places it.
-  if (LookingUp) {
+  if (f_.LookingUp) {
     flame.SetPicture(flamePictures_[facingRight ? 2 : 3]->GetPicture());
     flame.Left = facingRight ? p.Left - 24 : p.Left + 11;
     flame.Top = p.Top - flamethrowerUpRight_->Height - flame.Height - 2;
@@ -29,26 +30,31 @@ void TFormBrixa::PlaceFlame() {
     flame.Left = facingRight ? p.Left + p.Width + flamethrowerRight_->Width
                              : p.Left - flamethrowerRight_->Width - flame.Width;
     // Crouched (or still crouched, waiting for room to stand) the nozzle sits lower.
-    flame.Top = Ducking || StandUpPending ? p.Top - 21 : p.Top - 13;
+    flame.Top = f_.Ducking || f_.StandUpPending ? p.Top - 21 : p.Top - 13;
   }
 }
 
-void TFormBrixa::BurnAliens() {
-  if (AmmoFlamethrower <= 0) {
-    Flammen->Visible = false;
+void Projectiles::BurnAliens() {
+  if (f_.AmmoFlamethrower <= 0) {
+    f_.Flammen->Visible = false;
     return;
   }
   // The phase lives as long as the program: the flame burns and spends on every second tick.
-  FlamePhase = !FlamePhase;
-  if (!FlamePhase) return;
-  ShowAmmo(--AmmoFlamethrower);
+  f_.FlamePhase = !f_.FlamePhase;
+  if (!f_.FlamePhase) return;
+  ShowAmmo(--f_.AmmoFlamethrower);
   for (int k = 1; k <= 4; ++k) {
-    ui::Sprite& alien = *Aliens[static_cast<std::size_t>(k)];
-    if (!alien.Visible || !Overlaps(*Flammen, alien)) continue;
-    AlienEnergy[static_cast<std::size_t>(k)] -= kBurn;
-    if (AlienEnergy[static_cast<std::size_t>(k)] <= 0) alien.Visible = false;
-    if (!Aliens[1]->Visible) TrainingHook(10);
+    ui::Sprite& alien = *f_.Aliens[static_cast<std::size_t>(k)];
+    if (!alien.Visible || !Overlaps(*f_.Flammen, alien)) continue;
+    f_.AlienEnergy[static_cast<std::size_t>(k)] -= kBurn;
+    if (f_.AlienEnergy[static_cast<std::size_t>(k)] <= 0) alien.Visible = false;
+    if (!f_.Aliens[1]->Visible) f_.TrainingDeed(TrainingStage::ShootAlien);
   }
 }
+
+void Projectiles::FlameRefresh() {
+  if (f_.ShootHeld && f_.SelectedItem == kFlamethrower) PlaceFlame();
+}
+
 
 }  // namespace game

@@ -107,10 +107,10 @@ void TFormBrixa::FormCreate() {
   BrixaEnergiebalken->Width = Energy;
   SurfacePhase = 1;
   FireFrame = 1;
-  Facing = 1;
+  Facing = Side::Right;
   DuckKeyHeld = false;
   SelectedItem = 0;
-  ComposePlayerSprite();
+  Brixa.ComposePlayerSprite();
   Left = 0;
   Top = 0;
   BlinkCounter = 1;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/brixa_form.h"
+#include "game/inventory.h"
 
 namespace game {
 namespace {
@@ -56,87 +57,71 @@ constexpr PickupRow kPickups[] = {
 
 }  // namespace
 
-void TFormBrixa::SelectNextItem() {
-  TrainingHook(8);
+void Inventory::SelectNextItem() {
+  f_.TrainingDeed(TrainingStage::SelectItem);
   // The weapon in the hand must not change while it fires.
-  if (ShootHeld) return;
+  if (f_.ShootHeld) return;
 
   int at = 0;  // an unknown code starts the walk as if nothing were selected
   for (int i = 0; i < kItemCount; ++i)
-    if (kItems[i].Code == SelectedItem) at = i;
+    if (kItems[i].Code == f_.SelectedItem) at = i;
   // Item 0 is always owned, so the walk stops there at the latest.
   const ItemRow* next = &kItems[0];
   for (int i = 1; i <= kItemCount; ++i) {
     const ItemRow& cand = kItems[(at + i) % kItemCount];
-    if (Owned(*this, cand)) {
+    if (Owned(f_, cand)) {
       next = &cand;
       break;
     }
   }
-  SelectedItem = next->Code;
+  f_.SelectedItem = next->Code;
 
-  GewahlteWaffe->SetPicture(Spr(next->HudPicture).GetPicture());
+  f_.GewahlteWaffe->SetPicture(f_.Spr(next->HudPicture).GetPicture());
   if (next->Count) {
-    SchussAnzahl->Visible = true;
-    SchussAnzahl->SetText(std::to_string(this->*next->Count));
+    f_.SchussAnzahl->Visible = true;
+    f_.SchussAnzahl->SetText(std::to_string(f_.*next->Count));
   } else {
-    SchussAnzahl->Visible = false;
+    f_.SchussAnzahl->Visible = false;
   }
-  PlaceHud();
+  f_.PlaceHud();
 }
 
-void TFormBrixa::UseMedipack() {
-  if (MedipackCount <= 0) return;
-  const int target = FullEnergy(200);
+void Inventory::UseMedipack() {
+  if (f_.MedipackCount <= 0) return;
+  const int target = f_.FullEnergy(200);
   // A medipack at full energy would be wasted: it stays in the inventory.
-  if (target <= Energy) return;
-  Energy = target;
-  BrixaEnergiebalken->Width = target;
-  --MedipackCount;
-  SchussAnzahl->SetText(std::to_string(MedipackCount));
+  if (target <= f_.Energy) return;
+  f_.Energy = target;
+  f_.BrixaEnergiebalken->Width = target;
+  --f_.MedipackCount;
+  f_.SchussAnzahl->SetText(std::to_string(f_.MedipackCount));
 }
 
-void TFormBrixa::UseKey() {
+void Inventory::UseKey() {
   // The HUD keeps the key picture until the next change of item.
-  if (Overlaps(*ImageBrixa, *keyhole_) && HasKey) {
-    HasKey = false;
-    KeyholeOpened = true;
+  if (Overlaps(*f_.ImageBrixa, *keyhole_) && f_.HasKey) {
+    f_.HasKey = false;
+    f_.KeyholeOpened = true;
   }
 }
 
-void TFormBrixa::BindPickups() {
+void Inventory::Bind() {
   static_assert(std::size(kPickups) == std::tuple_size_v<decltype(pickups_)>);
-  for (std::size_t i = 0; i < std::size(kPickups); ++i) pickups_[i] = &Spr(kPickups[i].Sprite);
-  keyhole_ = &Spr("Schlusselloch");
+  for (std::size_t i = 0; i < std::size(kPickups); ++i) pickups_[i] = &f_.Spr(kPickups[i].Sprite);
+  keyhole_ = &f_.Spr("Schlusselloch");
 }
 
-void TFormBrixa::CollectPickups() {
+void Inventory::CollectPickups() {
   for (std::size_t i = 0; i < std::size(kPickups); ++i) {
     const PickupRow& row = kPickups[i];
     ui::Sprite& pickup = *pickups_[i];
     // A hidden pickup was taken already; touching edges count as overlap.
-    if (!Overlaps(*ImageBrixa, pickup) || !pickup.Visible) continue;
-    this->*row.Count += row.Amount;
-    if (SelectedItem == row.Item) SchussAnzahl->SetText(std::to_string(this->*row.Count));
-    if (row.Item == kPistol) TrainingHook(7);
+    if (!Overlaps(*f_.ImageBrixa, pickup) || !pickup.Visible) continue;
+    f_.*row.Count += row.Amount;
+    if (f_.SelectedItem == row.Item) f_.SchussAnzahl->SetText(std::to_string(f_.*row.Count));
+    if (row.Item == kPistol) f_.TrainingDeed(TrainingStage::TakePistol);
     pickup.Visible = false;
   }
-}
-
-void TFormBrixa::PlaceControl(ui::Control& control, int left, int top) {
-  control.Left = left;
-  control.Top = top;
-}
-
-void TFormBrixa::PlaceHud() {
-  // The HUD scrolls with every other child of the window; placing it anew keeps it fixed on
-  // the screen. The item picture and its count hang from the screen's right edge.
-  const int w = platform().Screen().Width;
-  PlaceControl(*LabelEnergie, 10, 10);
-  PlaceControl(*BrixaEnergiebalken, 104, 8);
-  PlaceControl(*GewahlteWaffe, w - GewahlteWaffe->Width - 10, 0);
-  PlaceControl(*SchussAnzahl, w - SchussAnzahl->Width - 20, GewahlteWaffe->Height + 10);
-  SchussAnzahl->Visible = SelectedItem >= 1 && SelectedItem <= 6;
 }
 
 }  // namespace game

@@ -29,59 +29,17 @@ constexpr int kLookUpOffset = 13;  // 141 standing - 128 looking up
 
 }  // namespace
 
-bool TFormBrixa::TrainingHook(int step) {
-  if (CurrentLevel != 0 || TrainingStep != step) return false;
-  TrainingStepDone = true;
-  return true;
-}
-
-void TFormBrixa::FlameRefresh() {
-  if (ShootHeld && SelectedItem == kFlamethrower) PlaceFlame();
-}
-
-void TFormBrixa::PullTrigger() {
-  // The single-shot weapons fire only when their latch is armed; the latches start unarmed
-  // and only a release of the shoot key arms them, so the very first press fires nothing.
-  switch (SelectedItem) {
-    case kPistol:
-      if (PistolReady) {
-        FirePistol();  // checks the ammunition itself
-        PistolReady = false;
-      }
-      break;
-    case kRifle:
-      if (AmmoRifle > 0 && RifleReady) {
-        RifleAlternate = !RifleAlternate;  // the rifle fires on every second accepted press
-        FireRifle();
-        RifleReady = false;
-      }
-      break;
-    case kFlamethrower:
-      if (AmmoFlamethrower > 0) PlaceFlame();
-      break;
-    case kRocketLauncher:
-      if (AmmoRockets > 0 && RocketReady) {
-        LaunchRocket();
-        RocketReady = false;
-      }
-      break;
-    case kMedipack: UseMedipack(); break;
-    case kKey: UseKey(); break;
-    default: break;  // none; the uzi fires from the tick while held; the flashlight just shines
-  }
-}
-
 void TFormBrixa::FormKeyDown(int key) {
   const auto& keys = SaveData.KeyBindings;
   auto bound = [&](savefile::KeyAction a) { return key == keys[a]; };
 
   // Every auto-repeated press advances the selection once more.
   if (bound(savefile::kKeyChange)) {
-    SelectNextItem();
-    ComposePlayerSprite();
+    Items.SelectNextItem();
+    Brixa.ComposePlayerSprite();
   }
   if (bound(savefile::kKeyShoot)) {
-    if (!ShootHeld) PullTrigger();
+    if (!ShootHeld) Weapons.PullTrigger();
     ShootHeld = true;
   }
   if (bound(savefile::kKeyJump)) {
@@ -89,14 +47,14 @@ void TFormBrixa::FormKeyDown(int key) {
     return;
   }
   // Esc asks and then still goes on: a bound action on Esc acts as well.
-  if (key == kEsc) Defeat(0);
+  if (key == kEsc) Defeat(DefeatKind::Asked);
 
   // The first direction key pressed wins; the other is ignored until it is released.
   if (bound(savefile::kKeyLeft)) {
     if (!WalkingLeft && !WalkingRight) {
-      Facing = 2;
-      ComposePlayerSprite();
-      FlameRefresh();
+      Facing = Side::Left;
+      Brixa.ComposePlayerSprite();
+      Weapons.FlameRefresh();
       WalkingLeft = true;
     }
     return;
@@ -105,16 +63,16 @@ void TFormBrixa::FormKeyDown(int key) {
     if (!Ducking && !LookingUp) {
       // Same Top, 13 pixels shorter: she hangs above the ground until gravity lowers her.
       LookingUp = true;
-      ComposePlayerSprite();
-      FlameRefresh();
+      Brixa.ComposePlayerSprite();
+      Weapons.FlameRefresh();
     }
     return;
   }
   if (bound(savefile::kKeyRight)) {
     if (!WalkingRight && !WalkingLeft) {
-      Facing = 1;
-      ComposePlayerSprite();
-      FlameRefresh();
+      Facing = Side::Right;
+      Brixa.ComposePlayerSprite();
+      Weapons.FlameRefresh();
       WalkingRight = true;
     }
     return;
@@ -125,9 +83,9 @@ void TFormBrixa::FormKeyDown(int key) {
     DuckKeyHeld = true;
     if (!Ducking) {
       Ducking = true;
-      ComposePlayerSprite();
+      Brixa.ComposePlayerSprite();
     }
-    FlameRefresh();
+    Weapons.FlameRefresh();
     return;
   }
 
@@ -141,8 +99,7 @@ void TFormBrixa::FormKeyDown(int key) {
 }
 
 void TFormBrixa::FormKeyUp(int key) {
-  // The egg gallery holds its flags until the level ends.
-  if (CurrentLevel == 9) return;
+  if (!LevelRules().HearsKeyUps()) return;
 
   const auto& keys = SaveData.KeyBindings;
   auto bound = [&](savefile::KeyAction a) { return key == keys[a]; };
@@ -153,58 +110,44 @@ void TFormBrixa::FormKeyUp(int key) {
     PistolReady = RifleReady = RocketReady = true;
     ShootHeld = false;
     if (SelectedItem == kFlamethrower) Flammen->Visible = false;
-    if (TrainingHook(9)) {
-      // The training's target practice: one alien patrolling to the right of the start.
-      ui::Sprite& alien = Spr("AlienAkteX1");
-      alien.Left = 1000;
-      alien.Top = 239;
-      AlienLeftTurn[1] = 1000;
-      AlienRightTurn[1] = 1130;
-      AlienDirection[1] = 1;
-      AlienDirection[2] = AlienDirection[3] = AlienDirection[4] = 0;
-      AlienEnergy[1] = 20;
-      alien.Visible = true;
-      Spr("AlienAkteX2").Visible = false;
-      Spr("AlienAkteX3").Visible = false;
-      Spr("AlienAkteX4").Visible = false;
-    }
+    TrainingDeed(TrainingStage::Shoot);
   }
   if (bound(savefile::kKeyJump)) JumpHeld = false;
-  if (key == kEsc) Defeat(0);  // the question comes again on the release
+  if (key == kEsc) Defeat(DefeatKind::Asked);  // the question comes again on the release
 
   if (bound(savefile::kKeyLeft)) {
     if (WalkingRight) return;
     // She turns left even when the press was refused; the picture follows at the next
     // composition.
     WalkingLeft = false;
-    TrainingHook(2);
-    Facing = 2;
+    TrainingDeed(TrainingStage::WalkLeft);
+    Facing = Side::Left;
   }
   if (bound(savefile::kKeyUp) && !Ducking) {
     // Also when the press was refused: the release always lifts her by the difference.
     ImageBrixa->Top -= kLookUpOffset;
     LookingUp = false;
-    ComposePlayerSprite();
-    FlameRefresh();
-    TrainingHook(3);
+    Brixa.ComposePlayerSprite();
+    Weapons.FlameRefresh();
+    TrainingDeed(TrainingStage::LookUp);
   }
   if (bound(savefile::kKeyRight)) {
     if (WalkingLeft) return;
-    TrainingHook(1);
+    TrainingDeed(TrainingStage::WalkRight);
     WalkingRight = false;
-    Facing = 1;
+    Facing = Side::Right;
   }
   if (bound(savefile::kKeyDown) && !LookingUp) {
     DuckKeyHeld = false;
     StandUpPending = true;
-    TryStandUp();  // under a low ceiling she stays down and the tick retries
-    ComposePlayerSprite();
-    TrainingHook(4);
-    FlameRefresh();
+    Brixa.TryStandUp();  // under a low ceiling she stays down and the tick retries
+    Brixa.ComposePlayerSprite();
+    TrainingDeed(TrainingStage::Duck);
+    Weapons.FlameRefresh();
   }
   if (bound(savefile::kKeyBackwards)) {
     WalkingBackwards = false;
-    TrainingHook(5);
+    TrainingDeed(TrainingStage::WalkBackwards);
   }
 }
 
@@ -222,7 +165,7 @@ void TFormBrixa::RunDialog(int key) {
     case kOptionsKey: {
       dialogs::TFormOptions options(platform(), context);
       platform().ShowModal(options);
-      if (CurrentLevel == 10) DressBossAfterOptions();
+      DressBossAfterOptions();
       break;
     }
     case kPauseKey: {

@@ -358,7 +358,7 @@ constexpr Placement Items[] = {
 };
 }  // namespace level10
 
-constexpr Level kCatalogue[] = {
+constexpr LevelRow kCatalogue[] = {
     {.Width = 1400, .Height = 500, .BlockCount = 32, .BlockPicture = "RoterBlock",
      .Blocks = level0::Blocks, .OtherTilesHiddenAtOrigin = false, .Tiles = level0::Tiles,
      .Enemies = {}, .StartX = 92, .StartY = 300,
@@ -441,6 +441,6 @@ static_assert(std::size(kCatalogue) == 11, "levels 0 to 10");
 
 }  // namespace
 
-std::span<const Level> Catalogue() { return kCatalogue; }
+std::span<const LevelRow> Catalogue() { return kCatalogue; }
 
 }  // namespace game::levels

@@ -74,7 +74,7 @@ enum class AlienLook : unsigned char {
   Simpson,   // slot 1 wears the big hunting alien's picture
 };
 
-struct Level {
+struct LevelRow {
   int Width, Height;  // the level's extent; kUnset: set by the level's own extra step
   int BlockCount;
   const char* BlockPicture;  // nullptr: the level places no block
@@ -91,6 +91,6 @@ struct Level {
 };
 
 // The catalogue, indexed by level number 0..10.
-std::span<const Level> Catalogue();
+std::span<const LevelRow> Catalogue();
 
 }  // namespace game::levels

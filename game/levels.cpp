@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 
 #include "game/brixa_form.h"
 #include "game/level_catalogue.h"
@@ -24,70 +23,54 @@ void MoveUnlessUnset(ui::Control& c, int x, int y) {
   if (y != kUnset) c.Top = y;
 }
 
-using BuildPart = void (TFormBrixa::*)();
-
-// The placements that depend on the screen, on other sprites or on the heroine's size.
-constexpr BuildPart kBuildParts[11] = {
-    &TFormBrixa::TrainingBuild,  // 0 (training.cpp)
-    nullptr, nullptr, nullptr,   // 1, 2, 3: the table says it all
-    &TFormBrixa::Level4Build,    // 4 (level4.cpp)
-    nullptr,                     // 5
-    &TFormBrixa::Level6Build,    // 6 (level6.cpp)
-    &TFormBrixa::Level7Build,    // 7 (level7.cpp)
-    &TFormBrixa::Level8Build,    // 8 (level8.cpp)
-    &TFormBrixa::GalleryBuild,   // 9 (egg_gallery.cpp)
-    &TFormBrixa::BossBuild,      // 10 (boss_level.cpp)
-};
-
 }  // namespace
 
-void TFormBrixa::BuildLevelPart() {
+void BuildLevelPart(TFormBrixa& f) {
   // A level number without an entry (a damaged save file can hold one) builds nothing
   // beyond the common reset and tail: inventing a level would hide the fault, and this way
   // no index ever leaves its array.
-  const auto catalogue = levels::Catalogue();
-  static_assert(std::size(kBuildParts) == 11);
-  if (CurrentLevel >= catalogue.size()) return;
-  const levels::Level& level = catalogue[CurrentLevel];
+  const Level& rules = f.LevelRules();
+  if (!rules.Row()) return;
+  const levels::LevelRow& level = *rules.Row();
 
-  BlockCount = level.BlockCount;
+  f.BlockCount = level.BlockCount;
   for (const levels::BlockRun& run : level.Blocks) {
-    const ui::Sprite& picture = Spr(run.Picture ? run.Picture : level.BlockPicture);
+    const ui::Sprite& picture = f.Spr(run.Picture ? run.Picture : level.BlockPicture);
     for (int i = run.First, n = 0; i <= run.Last; i += run.IndexStep, ++n)
-      PlaceBlock(i, run.X + n * run.DX, run.Y + n * run.DY, picture);
+      f.PlaceBlock(i, run.X + n * run.DX, run.Y + n * run.DY, picture);
   }
 
   if (level.OtherTilesHiddenAtOrigin) {
     for (int k = 1; k <= 15; ++k) {
-      DeadlyTiles[k]->Left = 0;
-      DeadlyTiles[k]->Top = 0;
-      DeadlyTiles[k]->Visible = false;
+      f.DeadlyTiles[k]->Left = 0;
+      f.DeadlyTiles[k]->Top = 0;
+      f.DeadlyTiles[k]->Visible = false;
     }
   }
   for (const levels::TileRun& run : level.Tiles) {
     for (int k = run.First, n = 0; k <= run.Last; ++k, ++n) {
-      if (run.X != kUnset) MoveUnlessUnset(*DeadlyTiles[k], run.X + n * run.DX, run.Y);
-      ApplyVisibility(*DeadlyTiles[k], run.Visibility);
+      if (run.X != kUnset) MoveUnlessUnset(*f.DeadlyTiles[k], run.X + n * run.DX, run.Y);
+      ApplyVisibility(*f.DeadlyTiles[k], run.Visibility);
     }
   }
 
-  MoveUnlessUnset(*ImageBrixa, level.StartX, level.StartY);
-  MoveUnlessUnset(*Ziel, level.GoalX, level.GoalY);
-  if (level.GoalPicture) Ziel->SetPicture(Spr(level.GoalPicture).GetPicture());
-  if (level.Width != kUnset) SetLevelExtent(level.Height, level.Width);
+  MoveUnlessUnset(*f.ImageBrixa, level.StartX, level.StartY);
+  MoveUnlessUnset(*f.Ziel, level.GoalX, level.GoalY);
+  if (level.GoalPicture) f.Ziel->SetPicture(f.Spr(level.GoalPicture).GetPicture());
+  if (level.Width != kUnset) f.SetLevelExtent(level.Height, level.Width);
 
   for (const levels::EnemySlot& e : level.Enemies) {
     const auto i = static_cast<std::size_t>(e.Slot);
-    MoveUnlessUnset(*Aliens[i], e.X, e.Y);
-    ApplyVisibility(*Aliens[i], e.Visibility);
-    if (e.Energy != kUnset) AlienEnergy[i] = e.Energy;
-    if (e.Direction != kUnset) AlienDirection[i] = e.Direction;
-    if (e.LeftTurn != kUnset) AlienLeftTurn[i] = e.LeftTurn;
-    if (e.RightTurn != kUnset) AlienRightTurn[i] = e.RightTurn;
+    MoveUnlessUnset(*f.Aliens[i], e.X, e.Y);
+    ApplyVisibility(*f.Aliens[i], e.Visibility);
+    if (e.Energy != kUnset) f.AlienEnergy[i] = e.Energy;
+    if (e.Direction != kUnset) f.AlienDirection[i] = e.Direction;
+    if (e.LeftTurn != kUnset) f.AlienLeftTurn[i] = e.LeftTurn;
+    if (e.RightTurn != kUnset) f.AlienRightTurn[i] = e.RightTurn;
   }
 
   for (const levels::Placement& p : level.Items) {
-    ui::Control* c = Find(p.Name);
+    ui::Control* c = f.Find(p.Name);
     if (!c) {
       std::fprintf(stderr, "internal error: no control %s\n", p.Name);
       std::abort();
@@ -97,12 +80,12 @@ void TFormBrixa::BuildLevelPart() {
   }
 
   if (level.Energy != kUnset) {
-    Energy = level.Energy;
-    BrixaEnergiebalken->Width = Energy;
+    f.Energy = level.Energy;
+    f.BrixaEnergiebalken->Width = f.Energy;
   }
 
   // What the table cannot say: the level's own build part, in the level's file.
-  if (const BuildPart part = kBuildParts[CurrentLevel]) (this->*part)();
+  rules.Build(f);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/brixa_form.h"
+#include "game/heroine.h"
 #include "game/overlay_table.h"
 
 namespace game {
@@ -45,24 +46,24 @@ std::uint32_t StepsMeeting(const ui::Control& p, int dx, int dy, int ox, int oy,
 
 }  // namespace
 
-int TFormBrixa::FreeStep(int dx, int dy, bool withDeadlyTiles) {
-  const ui::Sprite& p = *ImageBrixa;
-  const int lastBlock = std::min(BlockCount, kMaxBlocks);
+int Heroine::FreeStep(int dx, int dy, bool withDeadlyTiles) {
+  const ui::Sprite& p = *f_.ImageBrixa;
+  const int lastBlock = std::min(f_.BlockCount, kMaxBlocks);
   // Only the blocks that touch the rectangle swept by all twenty steps can stop one of them.
   const int nearX = p.Left + dx, farX = p.Left + kStep * dx;
   const int nearY = p.Top + dy, farY = p.Top + kStep * dy;
-  const BlockList near = BlocksNear(std::min(nearX, farX), std::min(nearY, farY),
+  const BlockList near = f_.BlocksNear(std::min(nearX, farX), std::min(nearY, farY),
                                     std::max(nearX, farX) + p.Width, std::max(nearY, farY) + p.Height);
   std::uint32_t blocked = 0;
   for (int i = 0; i < near.Count; ++i) {
-    const ui::Sprite& b = *Blocks[near.Index[static_cast<std::size_t>(i)]];
+    const ui::Sprite& b = *f_.Blocks[near.Index[static_cast<std::size_t>(i)]];
     blocked |= StepsMeeting(p, dx, dy, b.Left, b.Top, kBlockBox, kBlockBox);
   }
   // While rising, the deadly tiles are a ceiling too. They share the block loop's index, so
   // only the first BlockCount of them are seen, each with its own size.
   const int lastTile = withDeadlyTiles ? std::min(lastBlock, 15) : 0;
   for (int k = 1; k <= lastTile; ++k) {
-    const ui::Sprite& t = *DeadlyTiles[static_cast<std::size_t>(k)];
+    const ui::Sprite& t = *f_.DeadlyTiles[static_cast<std::size_t>(k)];
     blocked |= StepsMeeting(p, dx, dy, t.Left, t.Top, t.Width, t.Height);
   }
   // The largest free step; touching counts as overlap, so a blocked move ends one pixel
@@ -71,98 +72,115 @@ int TFormBrixa::FreeStep(int dx, int dy, bool withDeadlyTiles) {
   return free == 0 ? 0 : std::bit_width(free) - 1;
 }
 
-void TFormBrixa::WalkRight() {
+int Heroine::FreeFall() {
+  // The fall probe is the free-step search downwards. Touching counts as overlap, so it stops
+  // one pixel above a block: a heroine standing on a block keeps a free pixel row below her,
+  // and a gap of g pixels closes by g - 1.
+  const int d = FreeStep(0, 1, false);
+  f_.Falling = d != 0;
+  return d;
+}
+
+void Heroine::GravityStep() {
+  const int d = FreeFall();
+  if (d == 0) return;
+  f_.ImageBrixa->Top += d;
+  ShiftOverlaysY(d);
+  f_.FollowPlayer();
+}
+
+void Heroine::WalkRight() {
   // The right end of the level is in level coordinates.
-  if (HorzScrollBar().Position + ImageBrixa->Left + ImageBrixa->Width + kMargin > PanelX->Width) return;
+  if (f_.HorzScrollBar().Position + f_.ImageBrixa->Left + f_.ImageBrixa->Width + kMargin > f_.PanelX->Width) return;
   const int s = FreeStep(1, 0, false);
   if (s >= 1) {
-    ImageBrixa->Left += s;
+    f_.ImageBrixa->Left += s;
     ShiftOverlaysX(s);
-    FollowPlayer(0);
+    f_.FollowPlayer();
   }
 }
 
-void TFormBrixa::WalkLeft() {
+void Heroine::WalkLeft() {
   // The left test is in window coordinates: with the view scrolled to 0 this is the
   // level's left end. A step is refused as a whole even if a shorter one would fit.
-  if (ImageBrixa->Left - kMargin < 0) return;
+  if (f_.ImageBrixa->Left - kMargin < 0) return;
   const int s = FreeStep(-1, 0, false);
   if (s >= 1) {
-    ImageBrixa->Left -= s;
+    f_.ImageBrixa->Left -= s;
     ShiftOverlaysX(-s);
-    FollowPlayer(0);
+    f_.FollowPlayer();
   }
 }
 
-void TFormBrixa::WalkBackwards() {
-  if (ImageBrixa->Left - kMargin < 0 || ImageBrixa->Left + kMargin > HorzScrollBar().Range ||
-      !WalkingBackwards)
+void Heroine::WalkBackwards() {
+  if (f_.ImageBrixa->Left - kMargin < 0 || f_.ImageBrixa->Left + kMargin > f_.HorzScrollBar().Range ||
+      !f_.WalkingBackwards)
     return;
   // She retreats against her facing and keeps aiming forward. A facing that is neither
   // right nor left tests no block and moves right by a full step.
   int s = kStep;
-  if (Facing == 2) s = FreeStep(1, 0, false);
-  if (Facing == 1) s = FreeStep(-1, 0, false);
+  if (f_.Facing == Side::Left) s = FreeStep(1, 0, false);
+  if (f_.Facing == Side::Right) s = FreeStep(-1, 0, false);
   if (s >= 1) {
-    if (Facing == 1) {
-      ImageBrixa->Left -= s;
+    if (f_.Facing == Side::Right) {
+      f_.ImageBrixa->Left -= s;
       ShiftOverlaysX(-s);
     } else {
-      ImageBrixa->Left += s;
+      f_.ImageBrixa->Left += s;
       ShiftOverlaysX(s);
     }
-    FollowPlayer(0);
+    f_.FollowPlayer();
   }
   // Redrawn every tick, also when blocked, so the pose stays the forward-aiming one.
   ComposePlayerSprite();
-  if (ShootHeld && SelectedItem == kFlamethrower) PlaceFlame();
+  if (f_.ShootHeld && f_.SelectedItem == kFlamethrower) f_.Weapons.PlaceFlame();
 }
 
-void TFormBrixa::JumpStep() {
-  ++JumpTick;
-  if (JumpTick >= 1 && JumpTick <= kRisingTicks) {
+void Heroine::JumpStep() {
+  ++f_.JumpTick;
+  if (f_.JumpTick >= 1 && f_.JumpTick <= kRisingTicks) {
     const int s = FreeStep(0, -1, true);
     if (s >= 1) {
-      ImageBrixa->Top -= s;
-      FollowPlayer(s);
+      f_.ImageBrixa->Top -= s;
+      f_.FollowPlayer();
     }
     ShiftOverlaysY(-s);
-  } else if (JumpTick > kRisingTicks && JumpTick <= kJumpTicks) {
+  } else if (f_.JumpTick > kRisingTicks && f_.JumpTick <= kJumpTicks) {
     const int s = FreeStep(0, 1, false);
     if (s >= 1) {
-      ImageBrixa->Top += s;
-      FollowPlayer(s);
+      f_.ImageBrixa->Top += s;
+      f_.FollowPlayer();
     }
     // A jump always lasts twelve ticks, also when it landed early on a higher block.
-    if (JumpTick == kJumpTicks) {
-      JumpTick = 0;
-      TrainingHook(6);
+    if (f_.JumpTick == kJumpTicks) {
+      f_.JumpTick = 0;
+      f_.TrainingDeed(TrainingStage::Jump);
     }
     ShiftOverlaysY(s);
   }
   // PlaceFlame hides the flame unless the flamethrower is selected and charged.
-  if (ShootHeld) PlaceFlame();
+  if (f_.ShootHeld) f_.Weapons.PlaceFlame();
 }
 
-void TFormBrixa::TryStandUp() {
-  if (!StandUpPending) return;
-  ui::Sprite& p = *ImageBrixa;
+void Heroine::TryStandUp() {
+  if (!f_.StandUpPending) return;
+  ui::Sprite& p = *f_.ImageBrixa;
   // The room above is probed with the crouching box raised by the crouch offset, against
   // the blocks' own 41 x 41 size (not the 40 x 40 box of walking).
   const int top = p.Top - kCrouchOffset;
-  const BlockList near = BlocksNear(p.Left, top, p.Left + p.Width, top + p.Height);
+  const BlockList near = f_.BlocksNear(p.Left, top, p.Left + p.Width, top + p.Height);
   bool blocked = false;
   for (int i = 0; i < near.Count && !blocked; ++i) {
-    const ui::Sprite& b = *Blocks[near.Index[static_cast<std::size_t>(i)]];
+    const ui::Sprite& b = *f_.Blocks[near.Index[static_cast<std::size_t>(i)]];
     blocked = Overlaps(p.Left, top, p.Height, p.Width, b.Left, b.Top, b.Height, b.Width);
   }
   if (!blocked) {
     p.Width = 35;
     p.Height = 141;
     p.Top -= kCrouchOffset;
-    Ducking = false;
-    p.SetPicture(bodyPictures_[Facing == 1 ? 0 : 1]->GetPicture());
-    StandUpPending = false;
+    f_.Ducking = false;
+    p.SetPicture(bodyPictures_[f_.Facing == Side::Right ? 0 : 1]->GetPicture());
+    f_.StandUpPending = false;
   }
   // Also when blocked: the crouching overlay follows the pose flags anew.
   ComposePlayerSprite();
@@ -170,27 +188,27 @@ void TFormBrixa::TryStandUp() {
 
 // Moves the visible overlays of the poses that may be showing by (dx, dy); the flame goes
 // along whenever the flamethrower is selected, visible or not.
-void TFormBrixa::ShiftOverlays(int dx, int dy) {
-  const bool standing = !(StandUpPending && LookingUp && Ducking);
-  const bool crouching = StandUpPending || Ducking;
+void Heroine::ShiftOverlays(int dx, int dy) {
+  const bool standing = !(f_.StandUpPending && f_.LookingUp && f_.Ducking);
+  const bool crouching = f_.StandUpPending || f_.Ducking;
   const auto rows = OverlayRows();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Pose pose = rows[i].Posture;
     const bool moves = (pose == Pose::Standing && standing) ||
                        (pose == Pose::Crouching && crouching) ||
-                       (pose == Pose::LookingUp && LookingUp);
+                       (pose == Pose::LookingUp && f_.LookingUp);
     ui::Sprite& s = *overlays_[i].Overlay;
     if (!moves || !s.Visible) continue;
     s.Left += dx;
     s.Top += dy;
   }
-  if (SelectedItem == kFlamethrower) {
-    Flammen->Left += dx;
-    Flammen->Top += dy;
+  if (f_.SelectedItem == kFlamethrower) {
+    f_.Flammen->Left += dx;
+    f_.Flammen->Top += dy;
   }
 }
 
-void TFormBrixa::ShiftOverlaysX(int dx) { ShiftOverlays(dx, 0); }
-void TFormBrixa::ShiftOverlaysY(int dy) { ShiftOverlays(0, dy); }
+void Heroine::ShiftOverlaysX(int dx) { ShiftOverlays(dx, 0); }
+void Heroine::ShiftOverlaysY(int dy) { ShiftOverlays(0, dy); }
 
 }  // namespace game

@@ -10,7 +10,6 @@
 namespace game {
 
 enum class Pose { Standing, Crouching, LookingUp };
-enum class Side { Right, Left };
 
 // The weapon group whose overlay the heroine holds; items that are never drawn in her hand
 // (none, medipack, key, flashlight) show the bare arm.

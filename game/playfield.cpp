@@ -24,35 +24,31 @@ void TFormBrixa::BindPools() {
   Rockets[1] = &Spr("RaketeLinks");
   Rockets[2] = &Spr("RaketeRechts");
   Rockets[3] = &Spr("RaketeOben");
-  BindEnemySprites();
-  BindDeviceSprites();
+  Foes.Bind();
+  Device.Fuse = &Spr("Zundschnur");
+  Device.GreyBlock = &Spr("GrauerBlock");
+  Device.Target = &Spr("Zielscheibe");
+  Device.Flashlight = &Spr("Taschenlampe1");
+  Device.Barrel = &Spr("GlasFass");
+  Device.AlienInBarrel = &Spr("ImageKrallenInDose");
+  Device.CrackedPane = &Spr("SprungScheibe");
+  Device.Egg = &Spr("Ei");
+  Device.KeyInventory = &Spr("Schlussel");
+  Device.Flamethrower = &Spr("Flammenwerfer1");
+  Device.Pistol = &Spr("Pistole1");
+  Device.PistolHud = &Spr("Pistole");
+  Device.WaterFrames = {&Spr("HalbSaureBild1"), &Spr("HalbSaureBild2")};
+  Device.FireFrames = {&Spr("HalbFeuerBild1"), &Spr("HalbFeuerBild2"), &Spr("HalbFeuerBild3")};
+  // Each egg (a bullet sprite of the pool) is hit by a click on it.
+  for (int n = 1; n <= 20; ++n) Shots[std::size_t(n)].Image->OnMouseDown = [this, n] { HitEgg(n); };
 }
 
 // The sprites the tick reaches most often are bound once, when the window's components
 // exist, so that no tick looks a sprite up by its name.
 void TFormBrixa::BindSprites() {
-  const auto rows = OverlayRows();
-  const auto arms = ArmOverlayNames();
-  if (rows.size() != overlays_.size() || arms.size() != armOverlays_.size()) {
-    std::fprintf(stderr, "internal error: overlay tables and their bindings disagree\n");
-    std::abort();
-  }
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    overlays_[i].Overlay = &Spr(rows[i].Overlay);
-    overlays_[i].XSizeOf = rows[i].XSizeOf ? &Spr(rows[i].XSizeOf) : nullptr;
-    overlays_[i].YSizeOf = rows[i].YSizeOf ? &Spr(rows[i].YSizeOf) : nullptr;
-  }
-  for (std::size_t i = 0; i < arms.size(); ++i) armOverlays_[i] = &Spr(arms[i]);
-  const char* bodies[] = {"BrixaRechts",       "BrixaLinks",       "BrixaRunterRechts",
-                          "BrixaRunterLinks",  "BrixaHochRechts",  "BrixaHochLinks"};
-  for (std::size_t i = 0; i < bodyPictures_.size(); ++i) bodyPictures_[i] = &Spr(bodies[i]);
-  BindPickups();
-  BindBulletSpawns();
-  launcherLeft_ = &Spr("RaketenwerferLinks");
-  launcherUpLeft_ = &Spr("RaketenwerferObenLinks");
-  flamethrowerRight_ = &Spr("FlammenwerferRechts");
-  flamethrowerUpRight_ = &Spr("FlammenwerferObenRechts");
-  flamePictures_ = {&Spr("ImageFlammeR"), &Spr("ImageFlammeL"), &Spr("ImageFlammeOR"), &Spr("ImageFlammeOL")};
+  Brixa.Bind();
+  Items.Bind();
+  Weapons.Bind();
 }
 
 void TFormBrixa::PlaceBlock(int index, int left, int top, const ui::Sprite& source) {
@@ -88,8 +84,8 @@ void TFormBrixa::SetScrollRangeToLevel() {
   if (HorzScrollBar().Position != horz || VertScrollBar().Position != vert) PlaceHud();
 }
 
-void TFormBrixa::FollowPlayer(int /*step*/) {
-  if (CurrentLevel == 9) return;  // the gallery never scrolls
+void TFormBrixa::FollowPlayer() {
+  if (!LevelRules().Scrolls()) return;
   const ui::ScreenSize screen = platform().Screen();
   const int sw = screen.Width, sh = screen.Height;
   bool scrolled = false;
@@ -126,6 +122,17 @@ void TFormBrixa::SetHudVisible(bool show) {
   BrixaEnergiebalken->Visible = show;
   GewahlteWaffe->Visible = show;
   SchussAnzahl->Visible = show && SelectedItem >= 1 && SelectedItem <= 6;
+}
+
+void TFormBrixa::PlaceHud() {
+  // The HUD scrolls with every other child of the window; placing it anew keeps it fixed on
+  // the screen. The item picture and its count hang from the screen's right edge.
+  const int w = platform().Screen().Width;
+  PlaceControl(*LabelEnergie, 10, 10);
+  PlaceControl(*BrixaEnergiebalken, 104, 8);
+  PlaceControl(*GewahlteWaffe, w - GewahlteWaffe->Width - 10, 0);
+  PlaceControl(*SchussAnzahl, w - SchussAnzahl->Width - 20, GewahlteWaffe->Height + 10);
+  SchussAnzahl->Visible = SelectedItem >= 1 && SelectedItem <= 6;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/brixa_form.h"
+#include "game/projectiles.h"
 
 namespace game {
 namespace {
@@ -14,20 +15,20 @@ constexpr int kBeyondScreen = 100;  // how far past the screen's edge a rocket f
 
 }  // namespace
 
-void TFormBrixa::LaunchRocket() {
-  ui::Sprite& left = *Rockets[1];
-  ui::Sprite& right = *Rockets[2];
-  ui::Sprite& up = *Rockets[3];
+void Projectiles::LaunchRocket() {
+  ui::Sprite& left = *f_.Rockets[1];
+  ui::Sprite& right = *f_.Rockets[2];
+  ui::Sprite& up = *f_.Rockets[3];
   if (FlyingRocket() != 0) return;  // one in flight: nothing is spent
-  ShowAmmo(--AmmoRockets);
+  ShowAmmo(--f_.AmmoRockets);
 
-  const ui::Sprite& p = *ImageBrixa;
-  const bool facingRight = Facing == 1;
-  if (LookingUp) {
+  const ui::Sprite& p = *f_.ImageBrixa;
+  const bool facingRight = f_.Facing == Side::Right;
+  if (f_.LookingUp) {
     up.Left = facingRight ? p.Left : p.Left + launcherUpLeft_->Width - up.Width + 8;
     up.Top = p.Top - launcherUpLeft_->Height - up.Height;
     up.Visible = true;
-  } else if (Ducking) {
+  } else if (f_.Ducking) {
     if (facingRight) {
       right.Left = p.Left + p.Width + right.Width - 5;
       right.Top = p.Top;
@@ -48,46 +49,46 @@ void TFormBrixa::LaunchRocket() {
   }
 }
 
-int TFormBrixa::FlyingRocket() const {
+int Projectiles::FlyingRocket() const {
   int r = 0;
   // Before the components are made (a start the menu cancelled) there is no rocket at all.
   for (int k = 1; k <= 3; ++k) {
-    const ui::Sprite* rocket = Rockets[static_cast<std::size_t>(k)];
+    const ui::Sprite* rocket = f_.Rockets[static_cast<std::size_t>(k)];
     if (rocket && rocket->Visible) r = k;
   }
   return r;
 }
 
-void TFormBrixa::MoveRockets() {
+void Projectiles::MoveRockets() {
   const int r = FlyingRocket();
   if (r == 0) return;
-  ui::Sprite& rocket = *Rockets[static_cast<std::size_t>(r)];
+  ui::Sprite& rocket = *f_.Rockets[static_cast<std::size_t>(r)];
 
   // The block test looks 60 pixels to the right whichever way the rocket flies, with each
   // block's own size; shown or not, a block stops it.
   const int aheadLeft = rocket.Left + kRocketStep;
   bool hit = false;
-  const BlockList near = BlocksNear(aheadLeft, rocket.Top, aheadLeft + rocket.Width, rocket.Top + rocket.Height);
+  const BlockList near = f_.BlocksNear(aheadLeft, rocket.Top, aheadLeft + rocket.Width, rocket.Top + rocket.Height);
   for (int n = 0; n < near.Count && !hit; ++n) {
-    const ui::Sprite& b = *Blocks[near.Index[static_cast<std::size_t>(n)]];
+    const ui::Sprite& b = *f_.Blocks[near.Index[static_cast<std::size_t>(n)]];
     hit = Overlaps(aheadLeft, rocket.Top, rocket.Height, rocket.Width, b.Left, b.Top, b.Height, b.Width);
   }
-  // Aliens are met 60 pixels to either side, so a rocket flying left reaches one step further
+  // f_.Aliens are met 60 pixels to either side, so a rocket flying left reaches one step further
   // than one flying right, and an upward rocket hits what spans its column widely enough.
   for (int k = 1; k <= 4 && !hit; ++k) {
-    ui::Sprite& alien = *Aliens[static_cast<std::size_t>(k)];
+    ui::Sprite& alien = *f_.Aliens[static_cast<std::size_t>(k)];
     if (!alien.Visible) continue;
     hit = Overlaps(aheadLeft, rocket.Top, rocket.Height, rocket.Width, alien.Left, alien.Top,
                    alien.Height, alien.Width) ||
           Overlaps(rocket.Left - kRocketStep, rocket.Top, rocket.Height, rocket.Width, alien.Left,
                    alien.Top, alien.Height, alien.Width);
     if (!hit) continue;
-    AlienEnergy[static_cast<std::size_t>(k)] -= kRocketDamage;
-    if (AlienEnergy[static_cast<std::size_t>(k)] <= 0) alien.Visible = false;
-    if (!Aliens[1]->Visible) TrainingHook(10);
+    f_.AlienEnergy[static_cast<std::size_t>(k)] -= kRocketDamage;
+    if (f_.AlienEnergy[static_cast<std::size_t>(k)] <= 0) alien.Visible = false;
+    if (!f_.Aliens[1]->Visible) f_.TrainingDeed(TrainingStage::ShootAlien);
   }
 
-  const int screenWidth = platform().Screen().Width;
+  const int screenWidth = f_.platform().Screen().Width;
   switch (r) {
     case 1:
       if (hit || rocket.Left < -kBeyondScreen) rocket.Visible = false;

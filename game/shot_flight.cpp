@@ -5,6 +5,7 @@
 #include <array>
 
 #include "game/brixa_form.h"
+#include "game/projectiles.h"
 
 namespace game {
 namespace {
@@ -26,33 +27,33 @@ Rect NextStep(const TShot& shot) {
   const ui::Sprite& b = *shot.Image;
   Rect r{b.Left, b.Top, b.Width, b.Height};
   switch (shot.Direction) {
-    case 1: r.Left += kShotStep; break;
-    case 2: r.Left -= kShotStep; break;
-    case 3: r.Top -= kShotStep; break;
-    default: break;  // no weapon fires without a direction
+    case ShotDirection::Right: r.Left += kShotStep; break;
+    case ShotDirection::Left: r.Left -= kShotStep; break;
+    case ShotDirection::Up: r.Top -= kShotStep; break;
+    case ShotDirection::None: break;  // no weapon fires without a direction
   }
   return r;
 }
 
 }  // namespace
 
-void TFormBrixa::MoveShots() {
-  const int lastBlock = std::min(BlockCount, 126);
+void Projectiles::MoveShots() {
+  const int lastBlock = std::min(f_.BlockCount, 126);
   const int lastTile = std::min(lastBlock, 15);  // the tiles share the block loop's index
   for (int i = 1; i <= 20; ++i) {
-    TShot& shot = Shots[static_cast<std::size_t>(i)];
+    TShot& shot = f_.Shots[static_cast<std::size_t>(i)];
     if (!shot.Image->Visible) continue;
     const Rect next = NextStep(shot);
-    // Blocks stop bullets whether they are shown or not; touching counts, so a bullet whose
+    // f_.Blocks stop bullets whether they are shown or not; touching counts, so a bullet whose
     // next place would just touch a block vanishes where it is.
     bool hit = false;
-    const BlockList near = BlocksNear(next.Left, next.Top, next.Left + next.Width, next.Top + next.Height);
+    const BlockList near = f_.BlocksNear(next.Left, next.Top, next.Left + next.Width, next.Top + next.Height);
     for (int n = 0; n < near.Count && !hit; ++n) {
-      const ui::Sprite& b = *Blocks[near.Index[static_cast<std::size_t>(n)]];
+      const ui::Sprite& b = *f_.Blocks[near.Index[static_cast<std::size_t>(n)]];
       hit = Overlaps(next.Left, next.Top, next.Height, next.Width, b.Left, b.Top, kBlockBox, kBlockBox);
     }
     for (int k = 1; k <= lastTile && !hit; ++k) {
-      const ui::Sprite& t = *DeadlyTiles[static_cast<std::size_t>(k)];
+      const ui::Sprite& t = *f_.DeadlyTiles[static_cast<std::size_t>(k)];
       hit = Overlaps(next.Left, next.Top, next.Height, next.Width, t.Left, t.Top, t.Height, t.Width);
     }
     if (hit) {
@@ -64,21 +65,21 @@ void TFormBrixa::MoveShots() {
   }
 }
 
-void TFormBrixa::ResolveShotHits() {
+void Projectiles::ResolveShotHits() {
   // Only bullets in flight can leave the screen or hit; hiding a free one changes nothing.
   std::array<TShot*, 20> flying;  // the first count are set
   std::size_t count = 0;
   for (int i = 1; i <= 20; ++i)
-    if (Shots[static_cast<std::size_t>(i)].Image->Visible) flying[count++] = &Shots[static_cast<std::size_t>(i)];
+    if (f_.Shots[static_cast<std::size_t>(i)].Image->Visible) flying[count++] = &f_.Shots[static_cast<std::size_t>(i)];
 
   if (count > 0) {
     // Off screen: bullets leave at the screen's edges, even where the level goes on.
-    const int screenWidth = platform().Screen().Width;
+    const int screenWidth = f_.platform().Screen().Width;
     for (std::size_t n = 0; n < count; ++n) {
       const TShot& shot = *flying[n];
       ui::Sprite& b = *shot.Image;
-      if ((shot.Direction == 1 && b.Left > screenWidth) || (shot.Direction == 2 && b.Left < 0) ||
-          (shot.Direction == 3 && b.Top < 0))
+      if ((shot.Direction == ShotDirection::Right && b.Left > screenWidth) || (shot.Direction == ShotDirection::Left && b.Left < 0) ||
+          (shot.Direction == ShotDirection::Up && b.Top < 0))
         b.Visible = false;
     }
   }
@@ -86,7 +87,7 @@ void TFormBrixa::ResolveShotHits() {
   // Hits, alien by alien: the bullet's next step is tested too, so a bullet up to one step
   // short of an alien already hits it and never flies through it.
   for (int k = 1; k <= 4 && count > 0; ++k) {
-    ui::Sprite& alien = *Aliens[static_cast<std::size_t>(k)];
+    ui::Sprite& alien = *f_.Aliens[static_cast<std::size_t>(k)];
     for (std::size_t n = 0; n < count && alien.Visible; ++n) {
       TShot& shot = *flying[n];
       if (!shot.Image->Visible) continue;
@@ -96,10 +97,10 @@ void TFormBrixa::ResolveShotHits() {
                                 alien.Top, alien.Height, alien.Width);
       if (!hit) continue;
       shot.Image->Visible = false;
-      AlienEnergy[static_cast<std::size_t>(k)] -= ShotDamage(shot.Kind);
-      if (AlienEnergy[static_cast<std::size_t>(k)] <= 0) {
+      f_.AlienEnergy[static_cast<std::size_t>(k)] -= ShotDamage(shot.Kind);
+      if (f_.AlienEnergy[static_cast<std::size_t>(k)] <= 0) {
         alien.Visible = false;
-        TrainingHook(10);  // the training's "shoot the alien" is fulfilled
+        f_.TrainingDeed(TrainingStage::ShootAlien);  // the training's "shoot the alien" is fulfilled
       }
     }
   }

@@ -16,11 +16,47 @@ namespace game {
 
 using byte = std::uint8_t;
 
+// Which way the heroine (and an overlay or spawn row) faces. Before the first game starts
+// she faces neither way.
+enum class Side : int { Right = 1, Left = 2 };
+
+// Where a bullet (the heroine's or an enemy's) flies; None before one was ever fired.
+enum class ShotDirection : byte { None = 0, Right = 1, Left = 2, Up = 3 };
+
+// Why a running level stops to ask how to go on.
+enum class DefeatKind : byte {
+  Asked = 0,  // the player pressed Esc
+  Lost = 1,   // the heroine lost
+};
+
+// The end boss's flight: four legs along the screen's edges, the same four standing still
+// (the cheat stops it by adding StandingOffset), None before level 10 was ever built.
+enum class BossPhase : byte {
+  None = 0,
+  AlongTop = 1,     // to the right
+  DownRight = 2,    // down the right edge
+  AlongBottom = 3,  // to the left
+  UpLeft = 4,       // up the left edge
+  TopStopped = 5, RightStopped = 6, BottomStopped = 7, LeftStopped = 8,
+};
+constexpr bool Flying(BossPhase p) { return p >= BossPhase::AlongTop && p <= BossPhase::UpLeft; }
+constexpr bool Standing(BossPhase p) { return p >= BossPhase::TopStopped && p <= BossPhase::LeftStopped; }
+// The same leg standing still, and moving again.
+constexpr BossPhase Stopped(BossPhase p) { return BossPhase(static_cast<byte>(p) + 4); }
+constexpr BossPhase Resumed(BossPhase p) { return BossPhase(static_cast<byte>(p) - 4); }
+
+// The training's instruction whose fulfilment it waits for; each is shown when the one
+// before it is done. Open is the end: the goal lets her through.
+enum class TrainingStage : byte {
+  Welcome = 0, WalkRight = 1, WalkLeft = 2, LookUp = 3, Duck = 4, WalkBackwards = 5, Jump = 6,
+  TakePistol = 7, SelectItem = 8, Shoot = 9, ShootAlien = 10, Open = 11,
+};
+
 // One bullet of the pool.
 struct TShot {
   ui::Sprite* Image = nullptr;
-  byte Direction = 0;  // 1 right, 2 left, 3 up
-  byte Kind = 0;       // 1 pistol, 2 uzi, 3 rifle
+  ShotDirection Direction = ShotDirection::None;
+  byte Kind = 0;  // 1 pistol, 2 uzi, 3 rifle
 };
 
 // Item codes of SelectedItem.
@@ -43,7 +79,7 @@ struct GameState {
   int AmmoPistol = 0, AmmoUzi = 0, AmmoRifle = 0, AmmoFlamethrower = 0, AmmoRockets = 0;
   int MedipackCount = 0;
   bool HasKey = false, HasFlashlight = false;
-  int Facing = 0;  // 1 right, 2 left
+  Side Facing{};  // neither way until the first game starts
   int JumpTick = 0;
   bool Falling = false;
   bool DuckKeyHeld = false;
@@ -51,7 +87,7 @@ struct GameState {
   bool RifleAlternate = false;
   bool UziAlternate = false;
   bool FlamePhase = false;
-  byte TrainingStep = 0;
+  TrainingStage TrainingStep = TrainingStage::Welcome;
   bool TrainingStepDone = false;
   bool TrapTriggered = false;
   bool KeyholeOpened = false;
@@ -60,7 +96,7 @@ struct GameState {
   int EggsLeft = 0;
   int EggSpawnTicks = 0;
   int GalleryTimeLeft = 0;
-  byte BossState = 0;
+  BossPhase BossState = BossPhase::None;
   std::string BossPicturePath;
   int BeamTicks = 0;  // ticks the beam still shows after a beam-down
 
@@ -87,7 +123,7 @@ struct GameState {
   std::array<int, 5> AlienRightTurn{};
   std::array<int, 5> AlienLeftTurn{};
   std::array<ui::Sprite*, 5> AlienShots{};
-  std::array<byte, 5> AlienShotDirection{};  // used for slots 3 and 4
+  std::array<ShotDirection, 5> AlienShotDirection{};  // used for slots 3 and 4
 
   bool PistolReady = false, RifleReady = false, RocketReady = false;
   bool GameStarted = false;

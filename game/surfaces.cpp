@@ -1,6 +1,7 @@
-// The animated surfaces of the deadly tiles: water alternates between two frames, fire
-// cycles through three, one frame a tick. Only surfaces on the screen change; hidden or
+// Only surfaces on the screen change; hidden or
 // off-screen ones keep their last frame.
+
+#include "game/surfaces.h"
 
 #include "game/brixa_form.h"
 
@@ -14,21 +15,21 @@ bool OnScreen(const ui::Sprite& s, const ui::ScreenSize& screen) {
 
 }  // namespace
 
-void TFormBrixa::AnimateWaterSurfaces() {
-  const ui::ScreenSize screen = platform().Screen();
-  const ui::Sprite& frame = *Device.WaterFrames[SurfacePhase == 1 ? 0 : 1];
+void Surfaces::AnimateWater() {
+  const ui::ScreenSize screen = f_.platform().Screen();
+  const ui::Sprite& frame = *f_.Device.WaterFrames[f_.SurfacePhase == 1 ? 0 : 1];
   for (int i = 1; i <= 9; ++i)
-    if (OnScreen(*WaterSurfaces[i], screen)) WaterSurfaces[i]->SetPicture(frame.GetPicture());
+    if (OnScreen(*f_.WaterSurfaces[i], screen)) f_.WaterSurfaces[i]->SetPicture(frame.GetPicture());
 }
 
-void TFormBrixa::AnimateFireSurfaces() {
+void Surfaces::AnimateFire() {
   // Any other frame number stops the fire where it is.
-  if (FireFrame < 1 || FireFrame > 3) return;
-  const ui::ScreenSize screen = platform().Screen();
-  const ui::Sprite& frame = *Device.FireFrames[std::size_t(FireFrame - 1)];
+  if (f_.FireFrame < 1 || f_.FireFrame > 3) return;
+  const ui::ScreenSize screen = f_.platform().Screen();
+  const ui::Sprite& frame = *f_.Device.FireFrames[std::size_t(f_.FireFrame - 1)];
   for (int i = 1; i <= 6; ++i)
-    if (OnScreen(*FireSurfaces[i], screen)) FireSurfaces[i]->SetPicture(frame.GetPicture());
-  FireFrame = FireFrame % 3 + 1;
+    if (OnScreen(*f_.FireSurfaces[i], screen)) f_.FireSurfaces[i]->SetPicture(frame.GetPicture());
+  f_.FireFrame = f_.FireFrame % 3 + 1;
 }
 
 }  // namespace game

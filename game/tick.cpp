@@ -33,25 +33,16 @@ void TFormBrixa::TimerTimer() {
     return;
   }
 
-  if (CurrentLevel == 9) {
-    // 2. The gallery runs alone; it is won at the start of the tick after the last hit.
-    // Progress is not stored on this way into level 10.
-    if (EggsLeft <= 0) {
-      EggsLeft = 1;
-      Message("Info", "Super, Sie haben das 9. Level bestanden!", ui::Buttons::Ok);
-      CurrentLevel = 10;
-      BuildLevel(10);
-    }
-  } else {
+  // 2. A level may play this part of the tick alone (the gallery does).
+  if (!LevelRules().PlaysTickAlone(*this)) {
     // 3. The flame burns whatever it touches.
-    if (Flammen->Visible) BurnAliens();
+    if (Flammen->Visible) Weapons.BurnAliens();
 
     // 4. Contact damage: only the first enemy slot whose rectangle touches the heroine counts,
     // visible or not, so a hidden enemy there shields the slots after it.
     for (int i = 1; i <= 4; ++i) {
       if (!Overlaps(*Aliens[i], *ImageBrixa)) continue;
-      const bool harmless = CurrentLevel == 7 && i == 1 && AlienDirection[1] == 0;  // in the barrel
-      if (Aliens[i]->Visible && !harmless) {
+      if (Aliens[i]->Visible && !LevelRules().ContactIsHarmless(*this, i)) {
         Energy -= ContactDamage[i];
         BrixaEnergiebalken->Width = Energy;
       }
@@ -59,20 +50,17 @@ void TFormBrixa::TimerTimer() {
     }
 
     // 5. Out of energy.
-    if (Energy <= 0) Defeat(1);
+    if (Energy <= 0) Defeat(DefeatKind::Lost);
 
-    // 6. The goal; in level 10 the destroyed boss ends the level wherever the heroine is.
+    // 6. The goal, or wherever she is in a level that ends anywhere.
     const bool inGoal = Overlaps(ImageBrixa->Left, ImageBrixa->Top, ImageBrixa->Height,
                                  ImageBrixa->Width, Ziel->Left, Ziel->Top, Ziel->Height,
                                  Ziel->Width - kGoalCutOff);
-    const bool bossDestroyed = CurrentLevel == 10 && AlienEnergy[1] <= 0 && AlienEnergy[2] <= 0;
-    if (inGoal || bossDestroyed) {
+    if (inGoal || LevelRules().EndsAnywhere(*this)) {
       const bool allEnemiesGone = std::none_of(Aliens.begin() + 1, Aliens.end(),
                                                [](const ui::Sprite* a) { return a->Visible; });
-      const bool complete = (CurrentLevel != 0 && allEnemiesGone) ||
-                            (CurrentLevel == 0 && TrainingStep == 11);
       // 7. Level complete. Otherwise the heroine waits in the goal, safe from the tiles.
-      if (complete) CompleteLevel();
+      if (LevelRules().IsComplete(*this, allEnemiesGone)) CompleteLevel();
     } else {
       // 8. Deadly tiles; the loop goes on after a defeat, on whatever level is then built.
       for (int k = 1; k <= 15; ++k) {
@@ -81,50 +69,50 @@ void TFormBrixa::TimerTimer() {
                      tile.Left, tile.Top, kDeadlyBoxHeight, kDeadlyBoxWidth) &&
             tile.Visible) {
           ClearFirstSixMovementFlags();
-          Defeat(1);
+          Defeat(DefeatKind::Lost);
         }
       }
     }
 
     // 9. The held keys.
     if (ShootHeld) {
-      if (SelectedItem == kUzi) FireUzi();
+      if (SelectedItem == kUzi) Weapons.FireUzi();
       // A rocket in flight also moves in step 11, so with the key held it flies two steps.
-      if (FlyingRocket() != 0) MoveRockets();
+      if (Weapons.FlyingRocket() != 0) Weapons.MoveRockets();
     }
     if (WalkingLeft) {
-      WalkLeft();
-      if (ShootHeld && SelectedItem == kFlamethrower) PlaceFlame();
+      Brixa.WalkLeft();
+      if (ShootHeld && SelectedItem == kFlamethrower) Weapons.PlaceFlame();
     }
     if (WalkingRight) {
-      WalkRight();
-      if (ShootHeld && SelectedItem == kFlamethrower) PlaceFlame();
+      Brixa.WalkRight();
+      if (ShootHeld && SelectedItem == kFlamethrower) Weapons.PlaceFlame();
     }
-    if (WalkingBackwards) WalkBackwards();
+    if (WalkingBackwards) Brixa.WalkBackwards();
     // A jump starts or goes on only while the last gravity probe found ground.
-    if (!Falling && (JumpTick != 0 || JumpHeld)) JumpStep();
+    if (!Falling && (JumpTick != 0 || JumpHeld)) Brixa.JumpStep();
 
     // 10. Gravity, and the fall out of the level, while no jump is under way.
     if (JumpTick == 0) {
-      GravityStep();
+      Brixa.GravityStep();
       // The limit is compared in window coordinates: scrolled down by P, she dies P lower.
       if (ImageBrixa->Top > PanelY->Height) {
         ClearFirstSixMovementFlags();
         PlaceControl(*ImageBrixa, 0, 0);
-        Defeat(1);
+        Defeat(DefeatKind::Lost);
       }
     }
 
     // 11. Everything else that moves by itself.
-    AnimateWaterSurfaces();
+    Surface.AnimateWater();
     SurfacePhase = SurfacePhase == 0 ? 1 : 0;
-    AnimateFireSurfaces();
-    CollectPickups();
-    MoveShots();
-    ResolveShotHits();
-    PatrolAliens();
-    AlienFire();
-    TryStandUp();
+    Surface.AnimateFire();
+    Items.CollectPickups();
+    Weapons.MoveShots();
+    Weapons.ResolveShotHits();
+    Foes.PatrolAliens();
+    Foes.AlienFire();
+    Brixa.TryStandUp();
   }
 
   // 12. The level's devices (also the gallery and the boss).
@@ -137,7 +125,7 @@ void TFormBrixa::TimerTimer() {
   }
 
   // 14. The view follows the heroine.
-  FollowPlayer(0);
+  FollowPlayer();
 }
 
 void TFormBrixa::CompleteLevel() {
@@ -146,10 +134,11 @@ void TFormBrixa::CompleteLevel() {
   ImageBrixa->Left = 0;
   ClearMovementFlags();
 
-  if (CurrentLevel == 10) {
+  const Level& level = LevelRules();
+  if (level.EndsGame()) {
     AlienEnergy[1] = 100;
     Message(kApplicationTitle, "Super, Sie haben das letzte Level bestanden!", ui::Buttons::Ok);
-    ComposePlayerSprite();
+    Brixa.ComposePlayerSprite();
     Timer.SetInterval(0);
     {
       dialogs::TFormCredits credits(platform(), SaveData);
@@ -162,7 +151,7 @@ void TFormBrixa::CompleteLevel() {
     Message(kApplicationTitle, CompletionText(CurrentLevel), ui::Buttons::Ok);
   }
 
-  if (CurrentLevel < 9) ++CurrentLevel;
+  if (level.OpensNextLevel()) ++CurrentLevel;
 
   if (savefile::TPlayerSlot* slot = CurrentSlot(); slot && slot->MaxLevel < CurrentLevel) {
     slot->MaxLevel = CurrentLevel;
@@ -172,23 +161,6 @@ void TFormBrixa::CompleteLevel() {
   }
 
   BuildLevel(CurrentLevel);  // restarts the timer
-}
-
-int TFormBrixa::FreeFall() {
-  // The fall probe is the free-step search downwards. Touching counts as overlap, so it stops
-  // one pixel above a block: a heroine standing on a block keeps a free pixel row below her,
-  // and a gap of g pixels closes by g - 1.
-  const int d = FreeStep(0, 1, false);
-  Falling = d != 0;
-  return d;
-}
-
-void TFormBrixa::GravityStep() {
-  const int d = FreeFall();
-  if (d == 0) return;
-  ImageBrixa->Top += d;
-  ShiftOverlaysY(d);
-  FollowPlayer(d);
 }
 
 }  // namespace game

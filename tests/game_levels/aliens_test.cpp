@@ -16,7 +16,7 @@ namespace {
 int StepsUntilTurn(TFormBrixa& f, int slot) {
   const int before = f.AlienDirection[slot];
   for (int step = 1; step <= 40; ++step) {
-    f.PatrolAliens();
+    f.Foes.PatrolAliens();
     if (f.AlienDirection[slot] != before) return step;
   }
   return 0;
@@ -68,7 +68,7 @@ TEST(AlienPatrol, TurningPointsLieInTheLevel) {
     EXPECT_EQ(s.WorldX(alien), c.TurnX);
     EXPECT_EQ(alien.GetPicture().Source, c.Picture);
     // And it walks back the way it came.
-    f.PatrolAliens();
+    f.Foes.PatrolAliens();
     EXPECT_EQ(s.WorldX(alien), c.TurnX + (c.Direction == 1 ? -25 : 25));
     EXPECT_EQ(s.WorldY(alien), 100);  // only x ever changes
   }
@@ -96,7 +96,7 @@ TEST(AlienPatrol, WhoDoesNotWalk) {
     alien.Left = 500;
     f.AlienDirection[1] = c.Direction;
     f.AlienRightTurn[1] = 0;  // would turn at once
-    f.PatrolAliens();
+    f.Foes.PatrolAliens();
     EXPECT_EQ(alien.Left, 500);
     EXPECT_EQ(f.AlienDirection[1], c.Direction);
   }
@@ -144,19 +144,19 @@ TEST(AlienFire, AShotTowardsTheHeroine) {
     SCOPED_TRACE(c.What);
     FireScene scene(c.Slot, c.AlienX, c.HeroineX);
     TFormBrixa& f = scene.f;
-    f.AlienShotDirection[c.Slot] = 0;
-    f.AlienFire();
+    f.AlienShotDirection[c.Slot] = game::ShotDirection::None;
+    f.Foes.AlienFire();
     EXPECT_EQ(scene.shot.Visible, c.Fires);
     if (!c.Fires) {
-      EXPECT_EQ(f.AlienShotDirection[c.Slot], 0);
+      EXPECT_EQ(int(f.AlienShotDirection[c.Slot]), 0);
       continue;
     }
-    EXPECT_EQ(f.AlienShotDirection[c.Slot], c.Direction);
+    EXPECT_EQ(int(f.AlienShotDirection[c.Slot]), c.Direction);
     EXPECT_EQ(scene.shot.Left, c.ShotX);
     EXPECT_EQ(scene.shot.Top, 150);
     EXPECT_EQ(scene.shot.GetPicture().Source, c.Picture);
     // One shot in the air per slot: the next tick moves it 30 pixels and fires no other.
-    f.AlienFire();
+    f.Foes.AlienFire();
     EXPECT_TRUE(scene.shot.Visible);
     EXPECT_EQ(scene.shot.Left, c.ShotX + (c.Direction == 1 ? 30 : -30));
   }
@@ -190,7 +190,7 @@ TEST(AlienFire, TheShootingAreaIsTheWindowShiftedByTheScroll) {
     f.ImageBrixa->Left = c.AlienX + 400;
     f.ImageBrixa->Top = c.AlienY;
     for (int j = 1; j <= 126; ++j) f.Blocks[j]->Left = -5000;
-    f.AlienFire();
+    f.Foes.AlienFire();
     EXPECT_EQ(scene.shot.Visible, c.Fires);
   }
 }
@@ -225,12 +225,12 @@ TEST(AlienFire, WhatEndsAShot) {
     f.SetHorzRange(6000);
     f.ImageBrixa->Left = c.HeroineX;
     int ticks = 0;
-    f.AlienFire();
+    f.Foes.AlienFire();
     while (scene.shot.Visible && ticks < 100) {
       ++ticks;
       // Hidden enemies fire no new shot: only the first one is followed.
       scene.alien.Visible = false;
-      f.AlienFire();
+      f.Foes.AlienFire();
     }
     EXPECT_EQ(ticks, c.Ticks);
     EXPECT_EQ(f.Energy, c.EnergyAfter);

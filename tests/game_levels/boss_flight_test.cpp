@@ -72,14 +72,14 @@ TEST(BossFlight, OneStepOfEachState) {
     TFormBrixa& f = s.F();
     BuildBossLevel(s, c.Choice);
     ui::Sprite& boss = *f.Aliens[1];
-    f.BossState = static_cast<byte>(c.State);
+    f.BossState = static_cast<game::BossPhase>(c.State);
     boss.Left = c.Left;
     boss.Top = c.Top;
     s.platform.Rolls = {kNoBeamDown};
 
-    f.BossStep(boss);
+    f.Foes.BossStep(boss);
 
-    EXPECT_EQ(f.BossState, c.NextState);
+    EXPECT_EQ(int(f.BossState), c.NextState);
     EXPECT_EQ(boss.Left, c.NextLeft);
     EXPECT_EQ(boss.Top, c.NextTop);
     EXPECT_EQ(boss.GetPicture().Source, c.Picture);
@@ -105,19 +105,19 @@ TEST(BossFlight, TheWholeCourseOnA1024Screen) {
   BuildBossLevel(s, 1);
   ui::Sprite& boss = *f.Aliens[1];
   std::vector<int> changes;
-  int state = f.BossState;
+  int state = int(f.BossState);
   for (int step = 1; step <= 111; ++step) {
     s.platform.Rolls = {kNoBeamDown};
-    f.BossStep(boss);
-    if (f.BossState != state) changes.push_back(step);
-    state = f.BossState;
+    f.Foes.BossStep(boss);
+    if (int(f.BossState) != state) changes.push_back(step);
+    state = int(f.BossState);
   }
   EXPECT_EQ(changes, (std::vector<int>{31, 56, 86, 111}));
-  EXPECT_EQ(f.BossState, 1);
+  EXPECT_EQ(int(f.BossState), 1);
   EXPECT_EQ(boss.Left, 0);
   EXPECT_EQ(boss.Top, -13);
   s.platform.Rolls = {kNoBeamDown};
-  f.BossStep(boss);
+  f.Foes.BossStep(boss);
   EXPECT_EQ(boss.Left, 20);
   EXPECT_EQ(boss.Top, 0);
 }
@@ -148,7 +148,7 @@ TEST(BossBeam, SixChancesInAHundred) {
     f.ImageBrixa->Left = c.HeroineX;
     s.platform.Rolls = {c.Roll};
 
-    f.BossStep(*f.Aliens[1]);  // the boss flies to (20, 0)
+    f.Foes.BossStep(*f.Aliens[1]);  // the boss flies to (20, 0)
 
     EXPECT_TRUE(s.platform.Rolls.empty());
     EXPECT_EQ(beam.Visible, c.BeamDown);
@@ -173,7 +173,7 @@ TEST(BossBeam, ShowsThreeTicksWhileTheAlienWalks) {
   BuildBossLevel(s, 1);
   ui::Sprite& beam = s.S("ImageBeam");
   s.platform.Rolls = {0};
-  f.BossStep(*f.Aliens[1]);
+  f.Foes.BossStep(*f.Aliens[1]);
   ASSERT_TRUE(f.Aliens[2]->Visible);
 
   struct Step {
@@ -190,7 +190,7 @@ TEST(BossBeam, ShowsThreeTicksWhileTheAlienWalks) {
       {0, false, 60 + 206 - 37, 500},
   };
   for (const Step& step : steps) {
-    f.BossStep(*f.Aliens[1]);
+    f.Foes.BossStep(*f.Aliens[1]);
     EXPECT_EQ(f.BeamTicks, step.Ticks);
     EXPECT_EQ(beam.Visible, step.Visible);
     EXPECT_EQ(beam.Left, step.Left);
@@ -213,12 +213,12 @@ TEST(BossBeam, WhenNoBeamComes) {
     GameSession s;
     TFormBrixa& f = s.F();
     BuildBossLevel(s, 1);
-    f.BossState = static_cast<byte>(c.State);
+    f.BossState = static_cast<game::BossPhase>(c.State);
     f.Aliens[1]->Left = 500;  // mid-screen: no turn on this step
     f.Aliens[1]->Visible = c.BossVisible;
     s.S("ImageBeam").Visible = true;
     s.platform.Rolls = {0};
-    f.BossStep(*f.Aliens[1]);
+    f.Foes.BossStep(*f.Aliens[1]);
     EXPECT_FALSE(s.S("ImageBeam").Visible);
     EXPECT_FALSE(f.Aliens[2]->Visible);
     EXPECT_EQ(s.platform.Rolls.size(), 1u);  // not even a draw
@@ -229,11 +229,11 @@ TEST(BossBeam, AStandingBossKeepsBeamingDown) {
   GameSession s;
   TFormBrixa& f = s.F();
   BuildBossLevel(s, 2);
-  f.BossState = 6;
+  f.BossState = game::BossPhase::RightStopped;
   f.Aliens[1]->Left = 300;
   f.Aliens[1]->Top = 100;
   s.platform.Rolls = {4};
-  f.BossStep(*f.Aliens[1]);
+  f.Foes.BossStep(*f.Aliens[1]);
   EXPECT_EQ(f.Aliens[1]->Left, 300);
   EXPECT_EQ(f.Aliens[1]->Top, 100);
   EXPECT_TRUE(f.Aliens[2]->Visible);
@@ -273,7 +273,7 @@ TEST(BossBeam, GrowsOnePixelPerBlockBeforeTheFirstItTouches) {
     beam.Visible = true;
     beam.Left = 169;
     beam.Height = 10;
-    f.UpdateBeam();
+    f.Foes.UpdateBeam();
     EXPECT_EQ(beam.Top, 171);
     EXPECT_EQ(beam.Height, c.Height);
     EXPECT_EQ(beam.Left, 206 - 37);
@@ -288,7 +288,7 @@ TEST(BossBeam, AHiddenBeamDoesNotGrow) {
   beam.Visible = false;
   beam.Top = 7;
   beam.Height = 9;
-  f.UpdateBeam();
+  f.Foes.UpdateBeam();
   EXPECT_EQ(beam.Top, 7);
   EXPECT_EQ(beam.Height, 9);
 }
@@ -311,7 +311,7 @@ TEST(BossFight, TheRulesAfterTheBossStep) {
   // Inside the boss's rectangle: 1 energy a tick, even when the boss is hidden.
   for (bool visible : {true, false}) {
     SCOPED_TRACE(visible ? "boss shown" : "boss hidden");
-    f.BossState = 5;  // standing, so it stays over her
+    f.BossState = game::BossPhase::TopStopped;  // standing, so it stays over her
     boss.Visible = visible;
     f.Aliens[2]->Visible = true;  // no beam-down, and she is not taken away
     f.Aliens[2]->Left = heroine.Left + 500;
@@ -379,7 +379,7 @@ TEST(BossBeam, TheSameSeedRepeatsTheBeamDowns) {
     BuildBossLevel(s, 1);
     std::vector<int> ticks;
     for (int tick = 1; tick <= 2000 && ticks.size() < 5; ++tick) {
-      f.BossStep(*f.Aliens[1]);
+      f.Foes.BossStep(*f.Aliens[1]);
       if (f.Aliens[2]->Visible) {
         ticks.push_back(tick);
         f.Aliens[2]->Visible = false;

@@ -206,11 +206,11 @@ TEST(BuildLevel, LevelSettingsThatAreNotPlacements) {
   GameSession s;
   TFormBrixa& f = s.F();
   f.AmmoPistol = 9;
-  f.TrainingStep = 7;
+  f.TrainingStep = game::TrainingStage::TakePistol;
   f.TrainingStepDone = false;
   s.Build(0);
   EXPECT_EQ(f.AmmoPistol, 0);
-  EXPECT_EQ(f.TrainingStep, 0);
+  EXPECT_EQ(int(f.TrainingStep), 0);
   EXPECT_TRUE(f.TrainingStepDone);
 
   s.S("Zundschnur").Width = 0;  // burnt down in an earlier attempt

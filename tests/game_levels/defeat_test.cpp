@@ -59,7 +59,7 @@ TEST(Defeat, EveryAnswer) {
     if (c.Result == After::MenuLevel2) s.QueueMenuPlay("2");
     if (c.Result == After::Closed) s.QueueMenuEnd();
 
-    f.Defeat(static_cast<byte>(c.Kind));
+    f.Defeat(static_cast<game::DefeatKind>(c.Kind));
 
     EXPECT_EQ(s.reports, c.Reports);
     for (int interval : s.timerAtReport) EXPECT_EQ(interval, 0);
@@ -133,7 +133,7 @@ TEST(Defeat, EnergyAfterwardsFollowsTheDifficulty) {
     s.Build(2);
     f.Energy = 12;
     s.platform.Answers.push_back(r.Answer);
-    f.Defeat(0);
+    f.Defeat(game::DefeatKind::Asked);
     EXPECT_EQ(f.Energy, r.Energy);
     EXPECT_EQ(f.BrixaEnergiebalken->Width, r.Energy);
   }
@@ -156,7 +156,7 @@ TEST(Defeat, LosingInLevelFourNamesTheDynamiteOnlyWhenTheFuseIsBurnt) {
     TFormBrixa& f = s.F();
     s.Build(r.Level);
     s.S("Zundschnur").Width = r.FuseWidth;
-    f.Defeat(1);
+    f.Defeat(game::DefeatKind::Lost);
     ASSERT_FALSE(s.reports.empty());
     EXPECT_EQ(s.reports[0], Msg("Info", r.Text, "Yes"));
   }

@@ -60,7 +60,7 @@ TEST(Devices, SlidingFloorsSlideOntoTheirAnchorAndStop) {
     const ui::Sprite& hole = *f.Blocks[std::size_t(c.Anchor)];
     f.ImageBrixa->Left = hole.Left + 41 + 20;
     f.ImageBrixa->Top = hole.Top - f.ImageBrixa->Height - 1;
-    EXPECT_GT(f.FreeFall(), 0);
+    EXPECT_GT(f.Brixa.FreeFall(), 0);
   }
 }
 
@@ -144,7 +144,7 @@ TEST(Devices, HiddenBlocksStillCarryTheHeroine) {
     TFormBrixa& f = s.F();
     f.Blocks[std::size_t(r.Block)]->Visible = false;
     StandOn(s, r.Block);
-    EXPECT_EQ(f.FreeFall(), 0);
+    EXPECT_EQ(f.Brixa.FreeFall(), 0);
     EXPECT_FALSE(f.Falling);
   }
 }
@@ -231,7 +231,7 @@ TEST(Devices, Level7FlashlightShowsTheStonesInFront) {
     s.Build(7);
     TFormBrixa& f = s.F();
     f.SelectedItem = r.Item;
-    f.Facing = r.Facing;
+    f.Facing = game::Side(r.Facing);
     f.ImageBrixa->Left = 1500;
     f.ImageBrixa->Top = r.FeetY - f.ImageBrixa->Height;
     f.LevelEvents();
@@ -290,25 +290,25 @@ TEST(Devices, SurfacesAnimateOnScreenOnly) {
   const char* frames[] = {"HalbFeuerBild1", "HalbFeuerBild2", "HalbFeuerBild3"};
   f.FireFrame = 1;
   for (int i = 0; i < 6; ++i) {
-    f.AnimateFireSurfaces();
+    f.Surface.AnimateFire();
     EXPECT_EQ(onScreen.GetPicture().Source, frames[i % 3]) << i;
   }
   EXPECT_EQ(hidden.GetPicture().Source, hiddenBefore);
   f.FireFrame = 7;  // no frame of its own: the fire stands still
-  f.AnimateFireSurfaces();
+  f.Surface.AnimateFire();
   EXPECT_EQ(f.FireFrame, 7);
 
   ui::Sprite& water = *f.WaterSurfaces[1];
   water.Left = 100;
   f.SurfacePhase = 1;
-  f.AnimateWaterSurfaces();
+  f.Surface.AnimateWater();
   EXPECT_EQ(water.GetPicture().Source, "HalbSaureBild1");
   f.SurfacePhase = 0;
-  f.AnimateWaterSurfaces();
+  f.Surface.AnimateWater();
   EXPECT_EQ(water.GetPicture().Source, "HalbSaureBild2");
   water.Left = 5000;  // off screen: keeps its frame
   f.SurfacePhase = 1;
-  f.AnimateWaterSurfaces();
+  f.Surface.AnimateWater();
   EXPECT_EQ(water.GetPicture().Source, "HalbSaureBild2");
 }
 
@@ -336,7 +336,7 @@ TEST(Devices, TrainingNamesTheBoundKeys) {
     s.Build(0);
     TFormBrixa& f = s.F();
     f.SaveData.KeyBindings = r.Keys;
-    f.TrainingStep = static_cast<byte>(r.Step);
+    f.TrainingStep = static_cast<game::TrainingStage>(r.Step);
     f.TrainingStepDone = true;
     f.WalkingRight = f.ShootHeld = true;
     s.reports.clear();
@@ -344,7 +344,7 @@ TEST(Devices, TrainingNamesTheBoundKeys) {
     ASSERT_EQ(s.reports.size(), 1u);
     EXPECT_EQ(s.reports[0], Msg("Training", r.Text, "OK"));
     EXPECT_EQ(s.timerAtReport[0], 0);  // no tick while the box is open
-    EXPECT_EQ(f.TrainingStep, r.Step + 1);
+    EXPECT_EQ(int(f.TrainingStep), r.Step + 1);
     EXPECT_FALSE(f.WalkingRight || f.ShootHeld);  // held keys are forgotten
     EXPECT_NE(f.Timer.Interval(), 0);
   }
@@ -362,12 +362,12 @@ TEST(Devices, TrainingAfterItsLastInstructionShowsNothing) {
   GameSession s;
   s.Build(0);
   TFormBrixa& f = s.F();
-  f.TrainingStep = 11;
+  f.TrainingStep = game::TrainingStage::Open;
   f.TrainingStepDone = true;
   s.reports.clear();
   f.LevelEvents();
   EXPECT_TRUE(s.reports.empty());
-  EXPECT_EQ(f.TrainingStep, 11);
+  EXPECT_EQ(int(f.TrainingStep), 11);
   EXPECT_NE(f.Timer.Interval(), 0);
 }
 

@@ -68,7 +68,7 @@ TEST(EndBoss, DressFollowsTheProfilesChoice) {
       EXPECT_EQ(s.S(c.Companion).Top, c.CompanionY);
     }
     EXPECT_TRUE(boss.Visible);
-    EXPECT_EQ(f.BossState, 1);
+    EXPECT_EQ(int(f.BossState), 1);
     EXPECT_EQ(f.AlienEnergy[1], 4500);
     EXPECT_EQ(f.AlienDirection[1], 0);
     EXPECT_EQ(f.AlienEnergy[2], 0);

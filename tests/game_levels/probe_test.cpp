@@ -66,11 +66,11 @@ TEST(Probes, FindWhatTestingEveryBlockFindsOnEveryBlockOfEveryLevel) {
               SCOPED_TRACE(::testing::Message() << "level " << level << " block " << k << " at "
                                                 << at.Left << "," << at.Top << " size "
                                                 << body.Width << "x" << body.Height);
-              ASSERT_EQ(f.FreeStep(1, 0, false), ReferenceStep(f, 1, 0, false));
-              ASSERT_EQ(f.FreeStep(-1, 0, false), ReferenceStep(f, -1, 0, false));
-              ASSERT_EQ(f.FreeStep(0, -1, true), ReferenceStep(f, 0, -1, true));
-              ASSERT_EQ(f.FreeStep(0, 1, false), ReferenceStep(f, 0, 1, false));
-              const int fall = f.FreeFall();
+              ASSERT_EQ(f.Brixa.FreeStep(1, 0, false), ReferenceStep(f, 1, 0, false));
+              ASSERT_EQ(f.Brixa.FreeStep(-1, 0, false), ReferenceStep(f, -1, 0, false));
+              ASSERT_EQ(f.Brixa.FreeStep(0, -1, true), ReferenceStep(f, 0, -1, true));
+              ASSERT_EQ(f.Brixa.FreeStep(0, 1, false), ReferenceStep(f, 0, 1, false));
+              const int fall = f.Brixa.FreeFall();
               ASSERT_EQ(fall, ReferenceStep(f, 0, 1, false));
               ASSERT_EQ(f.Falling, fall != 0);
               ++compared;
@@ -89,13 +89,13 @@ TEST(Probes, SeeABlockMovedAfterTheLevelWasBuilt) {
   game.Build(1);
   ui::Sprite& p = *f.ImageBrixa;
   p.Top -= 100;  // high above the floor
-  ASSERT_EQ(f.FreeFall(), 20);
+  ASSERT_EQ(f.Brixa.FreeFall(), 20);
   // A device slides a block under her feet, leaving room for a fall of 5.
   ui::Sprite& b = *f.Blocks[1];
   b.Left = p.Left;
   b.Top = p.Top + p.Height + 6;
   f.BlocksMoved();
-  EXPECT_EQ(f.FreeFall(), 5);
+  EXPECT_EQ(f.Brixa.FreeFall(), 5);
 }
 
 }  // namespace

@@ -242,7 +242,7 @@ TEST(Tick, CompletingALevelShowsItsTextStoresProgressAndBuildsTheNext) {
     s.Kim().MaxLevel = c.MaxLevelBefore;
     s.Build(c.Level);
     HideAllEnemies(f);
-    f.TrainingStep = 11;
+    f.TrainingStep = game::TrainingStage::Open;
     f.WalkingRight = true;
     f.ImageBrixa->Left = f.Ziel->Left;
     f.ImageBrixa->Top = f.Ziel->Top;
@@ -282,7 +282,7 @@ TEST(Tick, TheTrainingNeedsItsLastInstructionAndLevelTenItsDestroyedBoss) {
     GameSession s;
     TFormBrixa& f = s.F();
     s.Build(c.Level);
-    f.TrainingStep = static_cast<byte>(c.TrainingStep);
+    f.TrainingStep = static_cast<game::TrainingStage>(c.TrainingStep);
     f.TrainingStepDone = false;  // no instruction due: only the goal speaks
     if (c.Level == 0) {
       f.ImageBrixa->Left = f.Ziel->Left;

@@ -69,8 +69,8 @@ class AppearanceTest : public PlayerTest {
     form.SelectedItem = static_cast<game::byte>(item);
     form.LookingUp = pose == P::Up;
     form.Ducking = pose == P::Duck;
-    form.Facing = facing;
-    form.ComposePlayerSprite();
+    form.Facing = game::Side(facing);
+    form.Brixa.ComposePlayerSprite();
   }
   // Names of the overlays that are visible, out of all 36.
   std::vector<std::string> VisibleOverlays() {
@@ -156,7 +156,7 @@ TEST_F(AppearanceTest, ARetryDropsTheArmOverlaysOnly) {
                         "FlammenwerferLinks", "FlammenwerferRechts", "SitzArmUntenLinks",
                         "SitzArmUntenRechts", "ArmLinks", "ArmRechts"};
   for (const OverlayCase& c : kOverlays) Spr(c.Overlay).Visible = true;
-  form.HideArmOverlays();
+  form.Brixa.HideArmOverlays();
   for (const char* name : arms) EXPECT_FALSE(Spr(name).Visible) << name;
   EXPECT_EQ(VisibleOverlays().size(), 36u - 12u);
 }

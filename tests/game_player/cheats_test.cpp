@@ -76,11 +76,11 @@ TEST_F(CheatTest, TheStopBossEntryStopsOrRestartsTheBoss) {
   };
   for (const auto& c : cases) {
     form.CurrentLevel = static_cast<game::byte>(c.Level);
-    form.BossState = static_cast<game::byte>(c.Before);
+    form.BossState = static_cast<game::BossPhase>(c.Before);
     form.CheatResults = {};
     form.CheatResults[kStopBoss] = c.Entry;
     form.ApplyCheatResults();
-    EXPECT_EQ(form.BossState, c.After) << c.Level << " " << c.Entry << " " << c.Before;
+    EXPECT_EQ(int(form.BossState), c.After) << c.Level << " " << c.Entry << " " << c.Before;
   }
 }
 
@@ -92,11 +92,11 @@ TEST_F(CheatTest, TheKeyCheatGivesTheKey) {
 
 TEST_F(CheatTest, SkippingTheLastLevelIsRefused) {
   form.CurrentLevel = 10;
-  form.BossState = 1;
+  form.BossState = game::BossPhase::AlongTop;
   form.CheatResults[kSkipLevel] = true;
   form.ApplyCheatResults();
   EXPECT_EQ(form.CurrentLevel, 10);
-  EXPECT_EQ(form.BossState, 1);
+  EXPECT_EQ(int(form.BossState), 1);
 }
 
 TEST_F(CheatTest, AllAmmunitionComesAfterTheSkippedLevelIsBuilt) {
@@ -158,7 +158,7 @@ TEST_F(BossDressTest, SaucerAndRiderFaceTheWayTheBossFlies) {
   for (const auto& c : cases) {
     Reset();
     form.SaveData.Slot(1).BossChoice = static_cast<std::uint8_t>(c.Choice);
-    form.BossState = static_cast<game::byte>(c.State);
+    form.BossState = static_cast<game::BossPhase>(c.State);
     form.DressBossAfterOptions();
     EXPECT_EQ(Boss().GetPicture().Source, c.Picture) << c.Choice << "/" << c.State;
     EXPECT_EQ(Companions(), c.Shown) << c.Choice << "/" << c.State;
@@ -173,7 +173,7 @@ TEST_F(BossDressTest, SaucerAndRiderFaceTheWayTheBossFlies) {
 TEST_F(BossDressTest, OnlyInTheBossLevel) {
   form.CurrentLevel = 8;
   form.SaveData.Slot(1).BossChoice = 1;
-  form.BossState = 1;
+  form.BossState = game::BossPhase::AlongTop;
   form.DressBossAfterOptions();
   EXPECT_EQ(Boss().GetPicture().Source, "SimpsonAlien");
 }

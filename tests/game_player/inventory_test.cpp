@@ -43,7 +43,7 @@ TEST_F(InventoryTest, ChangeWeaponWalksTheCycleOverOwnedItems) {
     form.SelectedItem = static_cast<game::byte>(c.Start);
     std::vector<int> seen;
     for (std::size_t i = 0; i < c.Presses.size(); ++i) {
-      form.SelectNextItem();
+      form.Items.SelectNextItem();
       seen.push_back(form.SelectedItem);
     }
     EXPECT_EQ(seen, c.Presses) << c.What;
@@ -73,7 +73,7 @@ TEST_F(InventoryTest, TheHudShowsTheSelectedItemAtTheScreensRightEdge) {
   form.HasKey = form.HasFlashlight = true;
   const int screenWidth = platform.Screen().Width;
   for (const HudCase& c : cases) {
-    form.SelectNextItem();
+    form.Items.SelectNextItem();
     ASSERT_EQ(form.SelectedItem, c.Item);
     const ui::Sprite& hud = *form.GewahlteWaffe;
     EXPECT_EQ(hud.GetPicture().Source, c.Picture);
@@ -87,7 +87,7 @@ TEST_F(InventoryTest, TheHudShowsTheSelectedItemAtTheScreensRightEdge) {
       EXPECT_EQ(count.Top, c.PictureHeight + 10) << c.Picture;
     }
   }
-  form.SelectNextItem();
+  form.Items.SelectNextItem();
   EXPECT_EQ(form.GewahlteWaffe->GetPicture().Source, "KeineGewahlteWaffe");
   EXPECT_FALSE(form.SchussAnzahl->Visible);
 }
@@ -95,7 +95,7 @@ TEST_F(InventoryTest, TheHudShowsTheSelectedItemAtTheScreensRightEdge) {
 TEST_F(InventoryTest, WhileShootIsHeldTheSelectionStaysButTheTrainingStepCompletes) {
   form.AmmoPistol = 5;
   form.CurrentLevel = 0;
-  form.TrainingStep = 8;
+  form.TrainingStep = game::TrainingStage::SelectItem;
   Keys("+Shoot +Change +Change");
   EXPECT_EQ(form.SelectedItem, 0);
   EXPECT_TRUE(form.TrainingStepDone);
@@ -198,7 +198,7 @@ TEST_F(InventoryTest, PickupsAddTheirAmountWhenTheEdgesMeet) {
       pickup.Left = Hero().Left + Hero().Width + at.Dx;
       pickup.Top = kStartTop + 100;
       pickup.Visible = at.Visible;
-      form.CollectPickups();
+      form.Items.CollectPickups();
       EXPECT_EQ(form.*p.Count, at.Taken ? 3 + p.Amount : 3) << p.Sprite << " dx " << at.Dx;
       EXPECT_EQ(pickup.Visible, at.Visible && !at.Taken) << p.Sprite << " dx " << at.Dx;
       for (const PickupCase& q : kPickups)
@@ -218,7 +218,7 @@ TEST_F(InventoryTest, APickupUpdatesTheShownCountOnlyForTheSelectedItem) {
     rifle.Left = kStartLeft;
     rifle.Top = kStartTop;
     rifle.Visible = true;
-    form.CollectPickups();
+    form.Items.CollectPickups();
     EXPECT_EQ(form.AmmoRifle, 105);
     EXPECT_EQ(form.SchussAnzahl->Caption, selected == game::kRifle ? "105" : "5");
     EXPECT_EQ(form.SelectedItem, selected);  // picking up never changes the selection
@@ -228,13 +228,13 @@ TEST_F(InventoryTest, APickupUpdatesTheShownCountOnlyForTheSelectedItem) {
 TEST_F(InventoryTest, PickingUpThePistolCompletesItsTrainingStep) {
   form.CurrentLevel = 0;
   for (const char* name : {"GUzi1", "Pistole1"}) {
-    form.TrainingStep = 7;
+    form.TrainingStep = game::TrainingStage::TakePistol;
     form.TrainingStepDone = false;
     ui::Sprite& p = Spr(name);
     p.Left = kStartLeft;
     p.Top = kStartTop;
     p.Visible = true;
-    form.CollectPickups();
+    form.Items.CollectPickups();
     EXPECT_EQ(form.TrainingStepDone, std::string(name) == "Pistole1") << name;
   }
 }

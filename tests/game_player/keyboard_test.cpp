@@ -43,18 +43,18 @@ TEST_F(KeyboardTest, KeySequencesSetFlagsAndFacing) {
   };
   for (const FlagCase& c : cases) {
     form.ClearMovementFlags();
-    form.Facing = 1;
+    form.Facing = game::Side::Right;
     form.DuckKeyHeld = form.StandUpPending = false;
     Keys(c.Keys);
     EXPECT_EQ(Flags(), c.Flags) << c.Keys;
-    EXPECT_EQ(form.Facing, c.Facing) << c.Keys;
+    EXPECT_EQ(int(form.Facing), c.Facing) << c.Keys;
   }
 }
 
 TEST_F(KeyboardTest, TurningWithoutWalkingChangesOnlyTheFacing) {
   // The release turns her, but her picture follows only at the next composition.
   Keys("+Right +Left -Right -Left");
-  EXPECT_EQ(form.Facing, 2);
+  EXPECT_EQ(int(form.Facing), 2);
   EXPECT_EQ(Hero().GetPicture().Source, "BrixaRechts");
 }
 
@@ -82,7 +82,7 @@ TEST_F(KeyboardTest, DuckingAndLookingUpMoveHerByThePictureDifference) {
     form.ClearMovementFlags();
     form.DuckKeyHeld = form.StandUpPending = false;
     Hero().Top = kStartTop;
-    form.ComposePlayerSprite();
+    form.Brixa.ComposePlayerSprite();
     Keys(c.Keys);
     EXPECT_EQ(Hero().Top - kStartTop, c.TopChange) << c.Keys;
     EXPECT_EQ(Hero().Height, c.Height) << c.Keys;
@@ -119,10 +119,10 @@ TEST_F(KeyboardTest, AKeyBoundToTwoActions) {
     form.SaveData.KeyBindings = DefaultKeyBindings;
     form.SaveData.KeyBindings[c.Second] = form.SaveData.KeyBindings[c.First];
     form.ClearMovementFlags();
-    form.Facing = 1;
+    form.Facing = game::Side::Right;
     Keys(c.Keys);
     EXPECT_EQ(Flags(), c.Flags) << c.Keys;
-    EXPECT_EQ(form.Facing, c.Facing) << c.Keys;
+    EXPECT_EQ(int(form.Facing), c.Facing) << c.Keys;
   }
 }
 
@@ -246,7 +246,7 @@ TEST_F(KeyboardTest, TrainingInstructionsCompleteOnTheirKey) {
   };
   for (const HookCase& c : cases) {
     form.CurrentLevel = 0;
-    form.TrainingStep = static_cast<game::byte>(c.Step);
+    form.TrainingStep = static_cast<game::TrainingStage>(c.Step);
     form.TrainingStepDone = false;
     form.ClearMovementFlags();
     form.DuckKeyHeld = form.StandUpPending = false;
@@ -255,7 +255,7 @@ TEST_F(KeyboardTest, TrainingInstructionsCompleteOnTheirKey) {
   }
   // Outside the training the same keys complete nothing.
   form.CurrentLevel = 1;
-  form.TrainingStep = 1;
+  form.TrainingStep = game::TrainingStage::WalkRight;
   form.TrainingStepDone = false;
   Keys("Right");
   EXPECT_FALSE(form.TrainingStepDone);
@@ -263,7 +263,7 @@ TEST_F(KeyboardTest, TrainingInstructionsCompleteOnTheirKey) {
 
 TEST_F(KeyboardTest, ShootReleaseAtTrainingStepNineSetsUpTheTarget) {
   form.CurrentLevel = 0;
-  form.TrainingStep = 9;
+  form.TrainingStep = game::TrainingStage::Shoot;
   for (int i = 2; i <= 4; ++i) {
     form.Aliens[i]->Visible = true;
     form.AlienDirection[i] = 2;

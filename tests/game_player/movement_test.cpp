@@ -22,8 +22,8 @@ class MovementTest : public PlayerTest {
     return {o.Left - Hero().Left, o.Top - Hero().Top};
   }
   void Face(int facing) {
-    form.Facing = facing;
-    form.ComposePlayerSprite();
+    form.Facing = game::Side(facing);
+    form.Brixa.ComposePlayerSprite();
   }
 };
 
@@ -56,7 +56,7 @@ TEST_F(MovementTest, WalkingStopsOnePixelBeforeABlock) {
     std::vector<int> steps;
     for (std::size_t i = 0; i < c.Steps.size(); ++i) {
       const int before = Hero().Left;
-      if (c.Direction > 0) form.WalkRight(); else form.WalkLeft();
+      if (c.Direction > 0) form.Brixa.WalkRight(); else form.Brixa.WalkLeft();
       steps.push_back((Hero().Left - before) * c.Direction);
       EXPECT_EQ(OverlayOffset(arm), armAt) << "direction " << c.Direction << " gap " << c.Gap;
     }
@@ -89,9 +89,9 @@ TEST_F(MovementTest, WalkingKeepsTwentyPixelsFromTheLevelEnds) {
     form.PanelX->Width = c.LevelWidth;
     form.SetHorzPosition(c.ScrolledBy);
     Hero().Left = c.Left;
-    form.ComposePlayerSprite();
+    form.Brixa.ComposePlayerSprite();
     const int before = Hero().Left + form.HorzScrollBar().Position;
-    if (c.Direction > 0) form.WalkRight(); else form.WalkLeft();
+    if (c.Direction > 0) form.Brixa.WalkRight(); else form.Brixa.WalkLeft();
     const int after = Hero().Left + form.HorzScrollBar().Position;  // the view may follow her
     EXPECT_EQ((after - before) * c.Direction, c.Step)
         << "direction " << c.Direction << " left " << c.Left << " scrolled " << c.ScrolledBy;
@@ -129,7 +129,7 @@ TEST_F(MovementTest, WalkingBackwardsRetreatsAgainstTheFacing) {
     form.WalkingBackwards = c.Flag;
     const char* arm = c.Facing == 1 ? "ArmRechts" : "ArmLinks";
     Spr(arm).Left = -500;  // a redraw puts it back beside her
-    form.WalkBackwards();
+    form.Brixa.WalkBackwards();
     EXPECT_EQ(Hero().Left - kStartLeft, c.Move) << "facing " << c.Facing << " range " << c.Range;
     EXPECT_EQ(Hero().GetPicture().Source, c.Body);
     // The pose is redrawn every tick, also when the step is blocked, but not when the
@@ -158,7 +158,7 @@ TEST_F(MovementTest, AJumpLastsTwelveTicksAndRisesLessUnderACeiling) {
   for (const JumpCase& c : cases) {
     const std::string what = c.What;
     Hero().Top = kStartTop;
-    form.ComposePlayerSprite();
+    form.Brixa.ComposePlayerSprite();
     form.JumpTick = 0;
     for (int k = 1; k <= 15; ++k) form.DeadlyTiles[k]->Top = 3000;
     if (what == "block ceiling") {
@@ -178,7 +178,7 @@ TEST_F(MovementTest, AJumpLastsTwelveTicksAndRisesLessUnderACeiling) {
     std::vector<int> changes, ticks;
     for (int tick = 1; tick <= 12; ++tick) {
       const int before = Hero().Top;
-      form.JumpStep();
+      form.Brixa.JumpStep();
       changes.push_back(Hero().Top - before);
       ticks.push_back(form.JumpTick);
       EXPECT_EQ(OverlayOffset("ArmRechts"), armAt) << what << " tick " << tick;
@@ -190,10 +190,10 @@ TEST_F(MovementTest, AJumpLastsTwelveTicksAndRisesLessUnderACeiling) {
 
 TEST_F(MovementTest, TheEndOfAJumpCompletesTheJumpInstruction) {
   form.CurrentLevel = 0;
-  form.TrainingStep = 6;
+  form.TrainingStep = game::TrainingStage::Jump;
   std::vector<bool> done;
   for (int tick = 1; tick <= 12; ++tick) {
-    form.JumpStep();
+    form.Brixa.JumpStep();
     done.push_back(form.TrainingStepDone);
   }
   EXPECT_FALSE(done[10]);
@@ -214,8 +214,8 @@ TEST_F(MovementTest, StandingUpWaitsForRoomAbove) {
   // with room (her crouching box is 45 wide, the block 41).
   std::vector<bool> ducking;
   for (int tick = 0; tick < 3; ++tick) {
-    form.WalkRight();
-    form.TryStandUp();
+    form.Brixa.WalkRight();
+    form.Brixa.TryStandUp();
     ducking.push_back(form.Ducking);
   }
   EXPECT_EQ(ducking, (std::vector<bool>{true, true, false}));
@@ -234,8 +234,8 @@ TEST_F(MovementTest, DuckingAgainWhileAStandUpIsPendingAddsNoOffset) {
   EXPECT_EQ(Hero().Top, kStartTop + 61);
   // With the key still held, the pending stand-up happens once there is room.
   for (int tick = 0; tick < 3; ++tick) {
-    form.WalkRight();
-    form.TryStandUp();
+    form.Brixa.WalkRight();
+    form.Brixa.TryStandUp();
   }
   EXPECT_FALSE(form.Ducking);
   EXPECT_EQ(Hero().Top, kStartTop);
@@ -260,7 +260,7 @@ TEST_F(MovementTest, OnlyVisibleOverlaysOfThePossiblePosesMove) {
       {false, false, false, "ArmObenRechts", false},
   };
   for (const ShiftCase& c : cases) {
-    form.HideAllOverlays();
+    form.Brixa.HideAllOverlays();
     form.StandUpPending = c.Pending;
     form.LookingUp = c.LookingUp;
     form.Ducking = c.Ducking;
@@ -269,8 +269,8 @@ TEST_F(MovementTest, OnlyVisibleOverlaysOfThePossiblePosesMove) {
     shown.Left = shown.Top = 100;
     ui::Sprite& hidden = Spr("GewehrRechts");  // standing, hidden: never moves
     hidden.Left = hidden.Top = 100;
-    form.ShiftOverlaysX(7);
-    form.ShiftOverlaysY(-3);
+    form.Brixa.ShiftOverlaysX(7);
+    form.Brixa.ShiftOverlaysY(-3);
     const bool moved = shown.Left == 107 && shown.Top == 97;
     const bool stayed = shown.Left == 100 && shown.Top == 100;
     EXPECT_TRUE(c.Moves ? moved : stayed) << c.Overlay << " pending " << c.Pending << " up "
@@ -285,8 +285,8 @@ TEST_F(MovementTest, TheFlameGoesAlongWithTheFlamethrowerEvenWhenHidden) {
     form.SelectedItem = static_cast<game::byte>(item);
     form.Flammen->Visible = false;
     form.Flammen->Left = form.Flammen->Top = 50;
-    form.ShiftOverlaysX(5);
-    form.ShiftOverlaysY(6);
+    form.Brixa.ShiftOverlaysX(5);
+    form.Brixa.ShiftOverlaysY(6);
     const bool moves = item == game::kFlamethrower;
     EXPECT_EQ(form.Flammen->Left, moves ? 55 : 50) << "item " << item;
     EXPECT_EQ(form.Flammen->Top, moves ? 56 : 50) << "item " << item;

@@ -33,10 +33,10 @@ PlayerTest::PlayerTest() : form(platform, "/nonexistent-brixa-player-test/Brixa.
 
   form.Energy = 200;
   form.BrixaEnergiebalken->Width = 200;
-  form.Facing = 1;
+  form.Facing = game::Side::Right;
   Hero().Left = kStartLeft;
   Hero().Top = kStartTop;
-  form.ComposePlayerSprite();
+  form.Brixa.ComposePlayerSprite();
   form.ApplySpeed();
   timerIntervals.clear();
 }

@@ -34,7 +34,7 @@ class WeaponsTest : public PlayerTest {
       case game::kRocketLauncher: form.AmmoRockets = ammo; break;
       default: break;
     }
-    form.ComposePlayerSprite();
+    form.Brixa.ComposePlayerSprite();
   }
   int Flying() const {
     int n = 0;
@@ -100,18 +100,18 @@ TEST_F(WeaponsTest, EachBulletStartsAtItsWeaponForEveryPoseAndFacing) {
     form.PistolReady = form.RifleReady = form.RocketReady = false;
     Hero().Left = kStartLeft;
     Hero().Top = kStartTop;
-    form.Facing = c.Facing;
+    form.Facing = game::Side(c.Facing);
     Arm(c.Weapon, 10);
     form.RifleAlternate = true;  // the next accepted rifle press fires
     Keys("Shoot");               // arms the single-shot latches
     Keys(c.PoseKeys);
     // The uzi fires from the tick while the key is held, the others from the press.
-    if (c.Weapon == game::kUzi) form.FireUzi(); else Keys("+Shoot");
+    if (c.Weapon == game::kUzi) form.Weapons.FireUzi(); else Keys("+Shoot");
     ASSERT_EQ(Flying(), 1);
     const ui::Sprite& b = *Shot(1).Image;
     EXPECT_EQ(b.Left, c.Left(*this, Hero()));
     EXPECT_EQ(b.Top, c.Top(*this, Hero()));
-    EXPECT_EQ(Shot(1).Direction, c.Direction);
+    EXPECT_EQ(int(Shot(1).Direction), c.Direction);
     EXPECT_EQ(Shot(1).Kind, c.Weapon);
     EXPECT_EQ(b.GetPicture().Source, c.Picture);
     EXPECT_EQ(b.Width, S(*this, c.Picture).Width);  // the bullet takes its picture's size
@@ -127,8 +127,8 @@ TEST_F(WeaponsTest, ABulletFiredOnTheMoveStartsAStepAhead) {
   Keys("-Shoot +Right +Shoot");
   EXPECT_EQ(Shot(2).Image->Left, still + 20);
   Keys("-Shoot -Right +Left");
-  form.Facing = 1;  // walking left while aiming right, as walking backwards leaves her
-  form.ComposePlayerSprite();
+  form.Facing = game::Side::Right;  // walking left while aiming right, as walking backwards leaves her
+  form.Brixa.ComposePlayerSprite();
   Keys("+Shoot");
   EXPECT_EQ(Shot(3).Image->Left, still - 20);
 }
@@ -143,7 +143,7 @@ TEST_F(WeaponsTest, TwentyBulletsInFlightLeaveNothingToFire) {
   form.SelectedItem = game::kUzi;
   form.AmmoUzi = 50;
   const bool alternate = form.UziAlternate;
-  form.FireUzi();
+  form.Weapons.FireUzi();
   EXPECT_EQ(form.AmmoUzi, 50);
   EXPECT_EQ(form.UziAlternate, alternate);  // no bullet, no flip
 }
@@ -223,8 +223,8 @@ TEST_F(WeaponsTest, BulletsFlyFortyEightPixelsAndStopInFrontOfBlocksAndTiles) {
 
 TEST_F(WeaponsTest, BulletsLeaveAtTheScreensEdgesEvenWhereTheLevelGoesOn) {
   Arm(game::kPistol, 10);
-  form.Facing = 1;
-  form.ComposePlayerSprite();
+  form.Facing = game::Side::Right;
+  form.Brixa.ComposePlayerSprite();
   Keys("Shoot +Shoot -Shoot");
   ui::Sprite& right = *Shot(1).Image;
   int ticks = 0;
@@ -236,8 +236,8 @@ TEST_F(WeaponsTest, BulletsLeaveAtTheScreensEdgesEvenWhereTheLevelGoesOn) {
     }
   }
   EXPECT_FALSE(right.Visible);
-  form.Facing = 2;
-  form.ComposePlayerSprite();
+  form.Facing = game::Side::Left;
+  form.Brixa.ComposePlayerSprite();
   Keys("+Shoot -Shoot");
   ui::Sprite& left = *Shot(1).Image;
   while (left.Visible && ticks < 60) {
@@ -271,9 +271,9 @@ TEST_F(WeaponsTest, EachWeaponTakesItsShareOfAnAliensEnergy) {
       Shot(1).Image->Height = 5;
       Shot(1).Image->Left = alien.Left - 50;  // within one step of the alien
       Shot(1).Image->Top = alien.Top + 20;
-      Shot(1).Direction = 1;
+      Shot(1).Direction = game::ShotDirection::Right;
       Shot(1).Kind = c.Weapon;
-      form.ResolveShotHits();
+      form.Weapons.ResolveShotHits();
       ++hits;
       EXPECT_FALSE(Shot(1).Image->Visible);
     }
@@ -289,9 +289,9 @@ TEST_F(WeaponsTest, AShotHitsAnAlienFromOneStepAwayButNotFromFurther) {
     Shot(1).Image->Width = 10;
     Shot(1).Image->Left = alien.Left - 10 - gap;
     Shot(1).Image->Top = alien.Top + 20;
-    Shot(1).Direction = 1;
+    Shot(1).Direction = game::ShotDirection::Right;
     Shot(1).Kind = 1;
-    form.ResolveShotHits();
+    form.Weapons.ResolveShotHits();
     EXPECT_EQ(Shot(1).Image->Visible, gap > 48) << gap;
   }
   EXPECT_EQ(form.AlienEnergy[2], 98);
@@ -299,12 +299,12 @@ TEST_F(WeaponsTest, AShotHitsAnAlienFromOneStepAwayButNotFromFurther) {
 
 TEST_F(WeaponsTest, KillingTheTrainingAlienFulfilsTheShootingInstruction) {
   form.CurrentLevel = 0;
-  form.TrainingStep = 10;
+  form.TrainingStep = game::TrainingStage::ShootAlien;
   form.TrainingStepDone = false;
   Alien(1, 2, kStartLeft + 150, kStartTop - 30);
   Arm(game::kPistol, 10);
   Keys("Shoot +Shoot -Shoot");
-  form.ResolveShotHits();
+  form.Weapons.ResolveShotHits();
   EXPECT_FALSE(form.Aliens[1]->Visible);
   EXPECT_TRUE(form.TrainingStepDone);
 }
@@ -338,7 +338,7 @@ TEST_F(WeaponsTest, RocketsMeetBlocksAheadOnTheRightAndAliensOnBothSides) {
   left.Visible = true;
   left.Left = alien.Left + alien.Width + 60;  // its left-shifted rectangle just touches
   left.Top = 150;
-  form.MoveRockets();
+  form.Weapons.MoveRockets();
   EXPECT_FALSE(left.Visible);
   EXPECT_EQ(form.AlienEnergy[3], 140);
   // An upward rocket under a wide target hits it; under a narrow one it flies on.
@@ -349,7 +349,7 @@ TEST_F(WeaponsTest, RocketsMeetBlocksAheadOnTheRightAndAliensOnBothSides) {
     up.Visible = true;
     up.Left = 500 - up.Width / 2;
     up.Top = target.Top + target.Height - 10;
-    form.MoveRockets();
+    form.Weapons.MoveRockets();
     EXPECT_EQ(up.Visible, width == 60) << width;
     up.Visible = false;
   }
@@ -365,7 +365,7 @@ TEST_F(WeaponsTest, TheEndBossTakesSeventyFiveRockets) {
     up.Visible = true;
     up.Left = boss.Left + 200;
     up.Top = boss.Top + boss.Height - 10;  // reaching into its underside
-    form.MoveRockets();
+    form.Weapons.MoveRockets();
     EXPECT_FALSE(up.Visible);
     ++hits;
   }
@@ -395,7 +395,7 @@ TEST_F(WeaponsTest, TheFlameHangsAtTheNozzleForEveryPoseAndFacing) {
   };
   for (const FlameCase& c : cases) {
     SCOPED_TRACE(std::string(c.Keys) + " facing " + std::to_string(c.Facing));
-    form.Facing = c.Facing;
+    form.Facing = game::Side(c.Facing);
     Arm(game::kFlamethrower, 50);
     Keys(c.Keys);
     Keys("+Shoot");
@@ -412,7 +412,7 @@ TEST_F(WeaponsTest, TheFlameHangsAtTheNozzleForEveryPoseAndFacing) {
 }
 
 TEST_F(WeaponsTest, TheFlameFollowsHerTurnAndHerPose) {
-  form.Facing = 1;
+  form.Facing = game::Side::Right;
   Arm(game::kFlamethrower, 50);
   Keys("+Shoot");
   EXPECT_EQ(form.Flammen->GetPicture().Source, "ImageFlammeR");
@@ -436,7 +436,7 @@ TEST_F(WeaponsTest, TheFlameSpendsAndBurnsOnEverySecondTick) {
   };
   for (const BurnCase& c : cases) {
     form.FlamePhase = c.Phase;
-    form.Facing = 1;
+    form.Facing = game::Side::Right;
     Arm(game::kFlamethrower, c.Charge);
     Alien(1, 100, kStartLeft + 60, kStartTop - 20);
     Keys("+Shoot");

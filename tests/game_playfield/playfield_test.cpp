@@ -64,7 +64,7 @@ TEST_F(View, FollowsOnlyOutsideTheMiddleThird) {
     Make(1200, 800, 4000, 2000);
     form->ImageBrixa->Left = c.left;
     form->ImageBrixa->Top = c.top;
-    form->FollowPlayer(0);
+    form->FollowPlayer();
     EXPECT_EQ(form->HorzScrollBar().Position, c.horz) << c.left << "," << c.top;
     EXPECT_EQ(form->VertScrollBar().Position, c.vert) << c.left << "," << c.top;
     EXPECT_EQ(form->ImageBrixa->Left, c.newLeft);
@@ -76,7 +76,7 @@ TEST_F(View, StopsAtTheLevelEdgesAndLeavesTheHeroineOutsideTheMiddle) {
   Make(1200, 800, 1500, 900);  // only 300 x 100 pixels to scroll
   form->ImageBrixa->Left = 1100;
   form->ImageBrixa->Top = 700;
-  form->FollowPlayer(0);
+  form->FollowPlayer();
   EXPECT_EQ(form->HorzScrollBar().Position, 300);
   EXPECT_EQ(form->VertScrollBar().Position, 100);
   EXPECT_EQ(form->ImageBrixa->Left, 800);
@@ -84,7 +84,7 @@ TEST_F(View, StopsAtTheLevelEdgesAndLeavesTheHeroineOutsideTheMiddle) {
   // Back to the left: the view goes back to 0 and no further.
   form->ImageBrixa->Left = 10;
   form->ImageBrixa->Top = 10;
-  form->FollowPlayer(0);
+  form->FollowPlayer();
   EXPECT_EQ(form->HorzScrollBar().Position, 0);
   EXPECT_EQ(form->VertScrollBar().Position, 0);
   EXPECT_EQ(form->ImageBrixa->Left, 310);
@@ -96,7 +96,7 @@ TEST_F(View, KeepsTheHudInPlaceAfterAScroll) {
   form->SelectedItem = 0;
   form->PlaceHud();
   form->ImageBrixa->Left = 1000;
-  form->FollowPlayer(0);
+  form->FollowPlayer();
   EXPECT_EQ(form->LabelEnergie->Left, 10);
   EXPECT_EQ(form->BrixaEnergiebalken->Left, 104);
   EXPECT_EQ(form->BrixaEnergiebalken->Top, 8);
@@ -126,7 +126,7 @@ TEST_F(View, ScrollRangeFollowsTheLevelExtentPanels) {
 
   form->PlaceHud();
   form->ImageBrixa->Left = 1992;
-  form->FollowPlayer(0);
+  form->FollowPlayer();
   EXPECT_EQ(form->HorzScrollBar().Position, 1310);
   form->SetScrollRangeToLevel();
   EXPECT_EQ(form->HorzScrollBar().Range, 2040);
@@ -142,7 +142,7 @@ TEST_F(View, NeverScrollsInTheGallery) {
   Make(1200, 800, 4000, 2000);
   form->CurrentLevel = 9;
   form->ImageBrixa->Left = 1100;
-  form->FollowPlayer(0);
+  form->FollowPlayer();
   EXPECT_EQ(form->HorzScrollBar().Position, 0);
 }
 

@@ -16,6 +16,7 @@ set(_rules
   "dialogs        | savefile ui                                   | no"
   "menu           | savefile ui dialogs                           | no"
   "game           | savefile ui art menu dialogs                  | no"
+  "game/levels    | savefile ui art menu dialogs game             | no"
   "editor         | savefile ui dialogs                           | no"
 )
 

@@ -515,9 +515,9 @@ class WalkTest : public QObject {
       const int dx = r.X - g.LevelX(), dy = r.FeetY - g.Brixa().Height - g.LevelY();
       g.Brixa().Left += dx;
       g.Brixa().Top += dy;
-      f.ShiftOverlaysX(dx);
-      f.ShiftOverlaysY(dy);
-      f.FollowPlayer(0);
+      f.Brixa.ShiftOverlaysX(dx);
+      f.Brixa.ShiftOverlaysY(dy);
+      f.FollowPlayer();
       const ui::Sprite& device = f.Spr(r.Device);
       std::string frameBefore = r.Surface ? f.Spr(r.Surface).GetPicture().Source : "";
       bool animated = false;

@@ -1,0 +1,21 @@
+#pragma once
+// A part of the game window with its own rules (the heroine, the projectiles, ...): it
+// lives inside TFormBrixa as long as the window and reaches the shared state through it.
+
+namespace game {
+
+class TFormBrixa;
+
+class FormPart {
+ public:
+  explicit FormPart(TFormBrixa& form) : f_(form) {}
+  FormPart(const FormPart&) = delete;
+  FormPart& operator=(const FormPart&) = delete;
+
+ protected:
+  ~FormPart() = default;
+
+  TFormBrixa& f_;
+};
+
+}  // namespace game
