@@ -111,8 +111,8 @@ class Player {
   void ShowFinalState() {
     game::TFormBrixa* form = runner_.Game();
     if (!view_ || !form || !form->Closed()) return;
-    form->HideArmOverlays();
-    form->ComposePlayerSprite();
+    form->Brixa.HideArmOverlays();
+    form->Brixa.ComposePlayerSprite();
     form->PlaceHud();
     view_->update();
   }
