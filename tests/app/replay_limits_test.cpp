@@ -26,11 +26,11 @@ TEST(ReplayLimits, TicksInAllAreCountedOverEveryLine) {
 }
 
 TEST(ReplayLimits, PlainScriptsHaveNoLimitInAll) {
+  // The very lines a replay bounded to 10 ticks refuses run to their end in a plain script.
   std::ostringstream out, err;
   sim::Runner runner(out, err);
-  EXPECT_EQ(runner.RunLine(1, "menu Kim 1"), 0);
-  EXPECT_EQ(runner.RunLine(2, "start"), 0);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(runner.RunLine(3 + i, "tick 10000000"), 0) << err.str();
+  EXPECT_EQ(runner.RunLines({"menu Kim 1", "start", "tick 6", "tick 4", "tick"}), 0) << err.str();
+  EXPECT_EQ(err.str(), "");
 }
 
 struct LinesCase {
