@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-urw-base35 fonts-liberation
   qt6-translations-l10n
+  libsdl2-dev
 )
 
 missing=()

@@ -10,6 +10,7 @@
 
 #include "ui/form.h"
 #include "ui/picture.h"
+#include "ui/sound.h"
 
 namespace ui {
 
@@ -53,6 +54,9 @@ class Platform {
   // Pseudo-random numbers: Randomize seeds from the clock, Random(n) gives 0..n-1.
   virtual void Randomize() = 0;
   virtual int Random(int n) = 0;
+
+  // A sound event of the game logic. Silent unless the platform plays or records sounds.
+  virtual void PlaySound(Sound) {}
 
   // The form shown modally on top, or nullptr.
   Form* TopModal() const { return modalStack_.empty() ? nullptr : modalStack_.back().Shown; }
