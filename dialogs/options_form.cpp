@@ -132,7 +132,7 @@ TFormOptions::TFormOptions(ui::Platform& platform, DialogContext context)
   ButtonLaden->OnClick = [this] { ButtonLadenClick(); };
   ButtonTasterturbelegung->OnClick = [this] { ButtonTasterturbelegungClick(); };
   ButtonOK->OnClick = [this] { ButtonOKClick(); };
-  ButtonEinstellungen->OnClick = [this] { ShowSettings(platform(), context_.SavePath); };
+  ButtonEinstellungen->OnClick = [this] { ShowSettings(this->platform(), context_.SavePath); };
   OnActivate = [this] { FormActivate(); };
   OnClose = [this] { FormClose(); };
 }
