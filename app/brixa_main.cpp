@@ -11,15 +11,19 @@
 #include <memory>
 
 #include "app/command_line.h"
+#include "app/display_hookup.h"
 #include "app/file_size_signal.h"
 #include "app/recording_platform.h"
 #include "app/replay_window.h"
 #include "app/temp_cleanup.h"
 
 #include "app/save_location.h"
+#include "app/settings_location.h"
 #include "dialogs/key_config_form.h"
 #include "game/brixa_form.h"
 #include "game/dialog_context_of.h"
+#include "settings/settings_file.h"
+#include "settings/settings_place.h"
 #include "ui/qt/game_window.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/translations.h"
@@ -76,6 +80,11 @@ int main(int argc, char** argv) {
   if (line.Replay) return app::ReplayInWindow(*line.Replay);
 
   const std::filesystem::path savePath = app::SaveFileAtStart(app::RunningProgramFolder(), saveFile.File);
+  // The settings are read after the save file is found (their place follows it). Nothing in
+  // them is needed to play: whatever the file holds, the game starts.
+  const std::filesystem::path settingsPath = app::SettingsFileAtStart(app::RunningProgramFolder());
+  settings::UseSettingsFile(settingsPath);
+  app::ApplyDisplayOptions(app::DisplayOptionsFor(settings::ReadSettingsFile(settingsPath).Ini, line));
   std::unique_ptr<app::RecordingPlatform> recording;
   if (line.Record) {
     std::string why;

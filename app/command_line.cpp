@@ -54,6 +54,33 @@ const Option kOptions[] = {
        line.QuitAfterFirstFrame = true;
        return std::string();
      }},
+    {"--window", "BxH", "spielt in einem Fenster, dessen Inhalt B x H Pixel groß ist (\"1280x720\")",
+     [](CommandLine& line, const std::string& value) {
+       const std::optional<settings::WindowSize> size = settings::ParseWindow(value);
+       if (!size || *size == settings::WindowSize{})
+         return "--window braucht eine Größe wie 1280x720 (mindestens " + settings::WindowText({settings::kMinWindowWidth, settings::kMinWindowHeight}) + "), nicht \"" + value + "\"";
+       line.Window = size;
+       return std::string();
+     }},
+    {"--fullscreen", "", "spielt im Vollbild (ohne Einstellung: so)",
+     [](CommandLine& line, const std::string&) {
+       line.Window = settings::WindowSize{};
+       return std::string();
+     }},
+    {"--scale", "auto|F", "vergrößert das Bild um den Faktor F (1 bis 8, etwa 1.5) oder passt es an (auto)",
+     [](CommandLine& line, const std::string& value) {
+       const std::optional<double> scale = settings::ParseScale(value);
+       if (!scale) return "--scale braucht auto oder einen Faktor von 1 bis 8, nicht \"" + value + "\"";
+       line.Scale = scale;
+       return std::string();
+     }},
+    {"--smooth", "on|off", "bewegt die Bilder zwischen den Schritten des Spiels weich (on) oder nicht (off)",
+     [](CommandLine& line, const std::string& value) {
+       const std::optional<bool> smooth = settings::ParseSwitch(value);
+       if (!smooth) return "--smooth braucht on oder off, nicht \"" + value + "\"";
+       line.SmoothMotion = smooth;
+       return std::string();
+     }},
     {"--help", "", "zeigt diese Hilfe und endet",
      [](CommandLine& line, const std::string&) {
        line.What = CommandLine::Action::Help;
@@ -127,8 +154,21 @@ std::string UsageText(const std::string& program) {
     left.resize(width + 4, ' ');
     text += left + std::string(o.Help) + "\n";
   }
+  text += "\nDie Optionen für den Bildschirm gelten für diesen Start; dauerhaft stellt sie das\n"
+          "Fenster \"Einstellungen\" ein (Startmenü oder Optionen), in der Datei Brixa.ini.\n";
   text += "\nBeispiel: " + program + " --profile Kim --level 1\n";
   return text;
+}
+
+ui::DisplayOptions DisplayOptionsFor(const settings::IniFile& settings, const CommandLine& line) {
+  ui::DisplayOptions options = settings::DisplayOptionsOf(settings);
+  if (line.Scale) options.Scale = *line.Scale;
+  if (line.Window) {
+    options.WindowWidth = line.Window->Width;
+    options.WindowHeight = line.Window->Height;
+  }
+  if (line.SmoothMotion) options.SmoothMotion = *line.SmoothMotion;
+  return options;
 }
 
 std::string VersionText(const std::string& version) { return "Brixa " + version + "\n"; }

@@ -10,6 +10,10 @@
 #include <span>
 #include <string>
 
+#include "settings/display_settings.h"
+#include "settings/ini_file.h"
+#include "ui/display_options.h"
+
 namespace app {
 
 struct CommandLine {
@@ -33,6 +37,10 @@ struct CommandLine {
   std::optional<std::string> Replay;
   // End the program once the first frame of the level is on the screen (for measuring).
   bool QuitAfterFirstFrame = false;
+  // The display for this run, over the settings file's; never written back to it.
+  std::optional<double> Scale;                   // 0: automatic
+  std::optional<settings::WindowSize> Window;    // 0 x 0: full screen
+  std::optional<bool> SmoothMotion;
 
   // A profile or a level was given: the start menu is tried with them first.
   bool QuickStart() const { return Profile.has_value() || Level.has_value(); }
@@ -47,6 +55,10 @@ std::string UsageText(const std::string& program);
 
 // The text --version prints.
 std::string VersionText(const std::string& version);
+
+// The display of this run: the settings file's choice, each part the command line names
+// replaced by its value.
+ui::DisplayOptions DisplayOptionsFor(const settings::IniFile& settings, const CommandLine& line);
 
 // The exit status for a command line that was refused.
 inline constexpr int kUsageExitStatus = 2;

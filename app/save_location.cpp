@@ -55,7 +55,13 @@ std::string HomeFolder() {
   return home;
 }
 
-// mkdir -p with mode 0700 for the folders it makes; folders that exist keep their mode.
+void RemoveArguments(int& argc, char** argv, int at, int count) {
+  for (int i = at; i + count <= argc; ++i) argv[i] = argv[i + count];  // argv[argc] is null
+  argc -= count;
+}
+
+}  // namespace
+
 void MakeFolders(const fs::path& folder) {
   fs::path partial;
   for (const fs::path& part : folder) {
@@ -63,13 +69,6 @@ void MakeFolders(const fs::path& folder) {
     if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return;
   }
 }
-
-void RemoveArguments(int& argc, char** argv, int at, int count) {
-  for (int i = at; i + count <= argc; ++i) argv[i] = argv[i + count];  // argv[argc] is null
-  argc -= count;
-}
-
-}  // namespace
 
 fs::path ChooseSaveFile(const SavePlaceFacts& facts) {
   if (facts.Option) return *facts.Option;

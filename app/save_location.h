@@ -42,6 +42,10 @@ std::filesystem::path RunningProgramFolder();
 std::filesystem::path SaveFileAtStart(const std::filesystem::path& programFolder,
                                       std::optional<std::filesystem::path> option);
 
+// mkdir -p with mode 0700 for the folders it makes (the desktop's conventions ask so for a
+// user's folders); folders that exist keep their mode. A failure is left to the first save.
+void MakeFolders(const std::filesystem::path& folder);
+
 // The command line's --savefile option, taken out of argv so that what follows sees only the
 // other arguments. Both `--savefile FILE` and `--savefile=FILE` are understood; FILE is made
 // absolute against the working folder. A missing or empty FILE leaves Error set.

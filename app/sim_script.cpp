@@ -41,9 +41,9 @@ bool ParseInt(const std::string& s, long long lo, long long hi, long long& v) {
 std::string OneLine(const std::string& s) { return ui::headless::OneLine(s); }
 
 // The modal windows a `dialog` block can be queued for.
-constexpr std::array<std::string_view, 7> kWindowClasses{
+constexpr std::array<std::string_view, 8> kWindowClasses{
     "TFormBrixaMenu", "TFormOptions", "TFormTastenKonfi", "TFormCheatU",
-    "TFormHilfe",     "TFormCredits", "TFormPause",
+    "TFormHilfe",     "TFormCredits", "TFormPause",       "TFormEinstellungen",
 };
 
 // The commands of a block, with how many words follow each.

@@ -4,6 +4,7 @@
 
 #include "dialogs/form_kit.h"
 #include "dialogs/key_config_form.h"
+#include "dialogs/settings_form.h"
 #include "savefile/cp1252.h"
 #include "ui/platform.h"
 
@@ -119,6 +120,11 @@ TFormOptions::TFormOptions(ui::Platform& platform, DialogContext context)
   ImageTest->Width = ImageTest->Height = 10;
   ImageTest->Visible = false;  // only a load test for the chosen picture
 
+  // Made last, so that the tab order above stays as it was; beside OK, where the layout
+  // leaves room.
+  ButtonEinstellungen = &AddButton(*this, "ButtonEinstellungen", nullptr, 160, 271, 85, 25, "E&instellungen",
+                                   "Bildschirm und Darstellung");
+
   RadioButtonAlien->OnClick = [this] { RadioButtonAlienClick(); };
   RadioButtonDrumov->OnClick = [this] { RadioButtonDrumovClick(); };
   RadioButtonBenutzer->OnClick = [this] { RadioButtonBenutzerClick(); };
@@ -126,6 +132,7 @@ TFormOptions::TFormOptions(ui::Platform& platform, DialogContext context)
   ButtonLaden->OnClick = [this] { ButtonLadenClick(); };
   ButtonTasterturbelegung->OnClick = [this] { ButtonTasterturbelegungClick(); };
   ButtonOK->OnClick = [this] { ButtonOKClick(); };
+  ButtonEinstellungen->OnClick = [this] { ShowSettings(this->platform(), context_.SavePath); };
   OnActivate = [this] { FormActivate(); };
   OnClose = [this] { FormClose(); };
 }

@@ -41,6 +41,7 @@ class TFormOptions : public ui::Form {
   ui::Label* LabelSchwierigkeit = nullptr;
   ui::Button* ButtonOK = nullptr;
   ui::Sprite* ImageTest = nullptr;
+  ui::Button* ButtonEinstellungen = nullptr;
 
  private:
   void CentreDifficulty();

@@ -6,6 +6,7 @@
 #include "dialogs/credits_form.h"
 #include "dialogs/help_form.h"
 #include "dialogs/options_form.h"
+#include "dialogs/settings_form.h"
 #include "savefile/cp1252.h"
 #include "savefile/save_file.h"
 #include "ui/platform.h"
@@ -20,6 +21,7 @@ constexpr int kComboHeight = 21;
 constexpr int kButtonWidth = 48;
 constexpr int kButtonHeight = 25;
 constexpr int kLabelFontHeight = 13;
+constexpr int kSettingsButtonWidth = 64;
 
 // The highest level there is; every number above it is refused alike.
 constexpr int kLastLevel = 10;
@@ -117,6 +119,11 @@ TFormBrixaMenu::TFormBrixaMenu(ui::Platform& platform, MenuTargets targets)
                          &TFormBrixaMenu::ButtonSpielenClick);
   ButtonSpielen->Default = true;
   ButtonEnde = button("ButtonEnde", 168, 160, "&Ende", "Spiel beenden", &TFormBrixaMenu::ButtonEndeClick);
+  // Made last, so that the tab order of the buttons above stays as it was; beside the level
+  // box, where the layout leaves room, and wider than the others for its longer caption.
+  ButtonEinstellungen = button("ButtonEinstellungen", 168, 70, "E&instellungen", "Bildschirm und Darstellung",
+                               &TFormBrixaMenu::ButtonEinstellungenClick);
+  ButtonEinstellungen->Width = kSettingsButtonWidth;
 
   OnActivate = [this] { FormActivate(); };
 }
@@ -252,6 +259,8 @@ void TFormBrixaMenu::ButtonCreditsClick() {
   dialogs::TFormCredits credits(platform(), state_.Dialogs.SaveData);
   platform().ShowModal(credits);
 }
+
+void TFormBrixaMenu::ButtonEinstellungenClick() { dialogs::ShowSettings(platform(), state_.Dialogs.SavePath); }
 
 void TFormBrixaMenu::ButtonEndeClick() { ModalResult = ui::mrCancel; }
 

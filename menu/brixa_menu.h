@@ -35,6 +35,7 @@ class TFormBrixaMenu : public ui::Form {
   void ButtonHilfeClick();
   void ButtonCreditsClick();
   void ButtonEndeClick();
+  void ButtonEinstellungenClick();
 
   // Controls.
   ui::GroupBox* GroupBoxLevel = nullptr;
@@ -48,6 +49,7 @@ class TFormBrixaMenu : public ui::Form {
   ui::Button* ButtonOptions = nullptr;
   ui::Button* ButtonSpielen = nullptr;
   ui::Button* ButtonEnde = nullptr;
+  ui::Button* ButtonEinstellungen = nullptr;
 
  private:
   int FindProfile(const std::string& name) const;  // slot 1..10, 0 when none

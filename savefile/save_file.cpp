@@ -293,7 +293,10 @@ bool ReadSaveFileStrict(const std::filesystem::path& path, TSaveData& dest) {
 }
 
 bool WriteSaveFile(const std::filesystem::path& path, const TSaveData& source) {
-  const RecordBytes bytes = Encode(source);
+  return ReplaceFileContents(path, Encode(source));
+}
+
+bool ReplaceFileContents(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   const std::optional<std::filesystem::path> target = FollowLinks(path);
   if (!target) return false;
   const Existing existing = Inspect(*target);

@@ -39,6 +39,10 @@ bool ReadSaveFileStrict(const std::filesystem::path& path, TSaveData& dest);
 // overwritten in place. False when anything failed; the old file is then untouched.
 bool WriteSaveFile(const std::filesystem::path& path, const TSaveData& source);
 
+// The careful replace WriteSaveFile makes, for any small file (the settings file uses it too):
+// the same temporary file, rename, link and refusal rules, with `bytes` as the new contents.
+bool ReplaceFileContents(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
 // Removes the temporary files a save interrupted by a crash left beside the save file
 // (its name followed by ".tmp-" and six letters or digits). For the start of a program.
 void RemoveStaleTemporaries(const std::filesystem::path& path);

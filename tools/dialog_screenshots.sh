@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of every window of Brixa on a virtual 1024 x 768 screen, each window on its
 # own: the start menu, help (every page), credits, options, key configuration (idle and
-# waiting for the jump key), cheats and pause, written to OUTPUT_DIR (docs/dialogs in the
-# repository).
+# waiting for the jump key), settings, cheats and pause, written to OUTPUT_DIR (docs/dialogs in
+# the repository).
 #
 #   tools/dialog_screenshots.sh OUTPUT_DIR [BUILD_DIR]
 #
@@ -82,6 +82,12 @@ xdotool type --delay 60 "Kim"
 click_in "$menu" 48 172
 options="$(find_window '^Optionen$')"
 shoot "$options" options
+# The settings window, opened from the options.
+click_in "$options" 202 283
+settings="$(find_window '^Einstellungen$')"
+shoot "$settings" settings
+click_in "$settings" 185 152  # Abbrechen
+sleep 0.5
 click_in "$options" 355 157
 keys="$(find_window '^Tasten konfiguration$')"
 shoot "$keys" key-configuration

@@ -100,10 +100,69 @@ TEST(CommandLine, MistakesAreRefusedWithTheirReason) {
   }
 }
 
+TEST(CommandLine, DisplayOptionsOverTheSettingsFile) {
+  const char* file = "[Bildschirm]\nscale = 2\nwindow = 1280x720\nsmooth = off\n";
+  const struct {
+    const char* settings;
+    std::vector<std::string> words;
+    double scale;
+    int width, height;
+    bool smooth;
+  } cases[] = {
+      {"", {}, 0, 0, 0, true},                                         // nothing set: the defaults
+      {file, {}, 2, 1280, 720, false},                                 // the file alone
+      {file, {"--scale", "auto"}, 0, 1280, 720, false},                // each option replaces its part
+      {file, {"--scale=1.5"}, 1.5, 1280, 720, false},
+      {file, {"--fullscreen"}, 2, 0, 0, false},
+      {file, {"--window", "1920x1080"}, 2, 1920, 1080, false},
+      {file, {"--smooth", "on"}, 2, 1280, 720, true},
+      {"", {"--smooth", "off", "--window=800x600", "--scale", "3"}, 3, 800, 600, false},
+      {"", {"--window", "800x600", "--fullscreen"}, 0, 0, 0, true},     // the last one counts
+      {"", {"--fullscreen", "--window", "800x600"}, 0, 800, 600, true},
+      {"[Bildschirm]\nscale = 99\n", {"--smooth", "off"}, 0, 0, 0, false},  // a bad file value: its default
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.settings) + testing::PrintToString(c.words));
+    const CommandLine line = Parse(c.words);
+    ASSERT_EQ(line.What, Action::Play) << line.Error;
+    EXPECT_FALSE(line.QuickStart());  // display options start the menu as before
+    const ui::DisplayOptions options = DisplayOptionsFor(settings::IniFile::Parse(c.settings), line);
+    EXPECT_EQ(options.Scale, c.scale);
+    EXPECT_EQ(options.WindowWidth, c.width);
+    EXPECT_EQ(options.WindowHeight, c.height);
+    EXPECT_EQ(options.SmoothMotion, c.smooth);
+  }
+}
+
+TEST(CommandLine, DisplayValuesOutOfRangeAreRefused) {
+  const struct {
+    std::vector<std::string> words;
+    std::string reason;
+  } cases[] = {
+      {{"--scale", "0.5"}, "--scale braucht auto oder einen Faktor von 1 bis 8, nicht \"0.5\""},
+      {{"--scale", "9"}, "--scale braucht auto oder einen Faktor von 1 bis 8, nicht \"9\""},
+      {{"--scale", "zwei"}, "--scale braucht auto oder einen Faktor von 1 bis 8, nicht \"zwei\""},
+      {{"--scale"}, "--scale braucht einen Wert (auto|F)"},
+      {{"--window", "fullscreen"}, "--window braucht eine Größe wie 1280x720 (mindestens 640x480), nicht \"fullscreen\""},
+      {{"--window", "320x200"}, "--window braucht eine Größe wie 1280x720 (mindestens 640x480), nicht \"320x200\""},
+      {{"--window", "1280*720"}, "--window braucht eine Größe wie 1280x720 (mindestens 640x480), nicht \"1280*720\""},
+      {{"--window", "--fullscreen"}, "--window braucht einen Wert (BxH)"},
+      {{"--fullscreen=yes"}, "--fullscreen nimmt keinen Wert"},
+      {{"--smooth", "ja"}, "--smooth braucht on oder off, nicht \"ja\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.words));
+    const CommandLine line = Parse(c.words);
+    EXPECT_EQ(line.What, Action::Error);
+    EXPECT_EQ(line.Error, c.reason);
+  }
+}
+
 TEST(CommandLine, UsageNamesEveryOption) {
   const std::string usage = UsageText("Brixa");
   EXPECT_TRUE(usage.starts_with("Aufruf: Brixa [OPTION]...\n"));
-  for (const char* option : {"--profile NAME", "--level N", "--record DATEI", "--replay DATEI", "--quit-after-first-frame", "--help", "--version"})
+  for (const char* option : {"--profile NAME", "--level N", "--record DATEI", "--replay DATEI", "--quit-after-first-frame", "--help", "--version",
+                             "--window BxH", "--fullscreen", "--scale auto|F", "--smooth on|off"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   EXPECT_EQ(VersionText("1.0"), "Brixa 1.0\n");
 }

@@ -46,6 +46,8 @@ TEST(MenuLayout, ControlsInOrderWithPositionsTextsAndHints) {
       {"ButtonOptions", ControlKind::Button, 24, 160, 48, 25, "&Optionen", ""},
       {"ButtonSpielen", ControlKind::Button, 96, 160, 48, 25, "&Spielen", "Gewählte einstellung spielen"},
       {"ButtonEnde", ControlKind::Button, 168, 160, 48, 25, "&Ende", "Spiel beenden"},
+      // Last, so that the tab order of the others stays; beside the level box.
+      {"ButtonEinstellungen", ControlKind::Button, 168, 70, 64, 25, "E&instellungen", "Bildschirm und Darstellung"},
   };
   MenuSession s;
   const TFormBrixaMenu& m = s.Menu();

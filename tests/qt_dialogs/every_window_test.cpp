@@ -24,6 +24,7 @@
 #include "dialogs/key_config_form.h"
 #include "dialogs/options_form.h"
 #include "dialogs/pause_form.h"
+#include "dialogs/settings_form.h"
 #include "editor/brixa_save_form.h"
 #include "game/dialog_context_of.h"
 #include "menu/brixa_menu.h"
@@ -146,6 +147,12 @@ std::vector<WindowCase> EveryWindow() {
       help("RadioButtonCheats", {QStringLiteral("Memo")}),
       {"credits", [](Game& g) { return std::make_unique<dialogs::TFormCredits>(g.platform, g.state.SaveData); }, {}, {}},
       {"pause", [](Game& g) { return std::make_unique<dialogs::TFormPause>(g.platform); }, {}, {}},
+      {"settings",
+       [](Game& g) {
+         return std::make_unique<dialogs::TFormEinstellungen>(g.platform, g.dir.filePath(QStringLiteral("Brixa.ini")).toStdString());
+       },
+       {},
+       {}},
       {"editor",
        [](Game& g) {
          return std::make_unique<editor::TFormBrixaSave>(g.platform, g.dir.filePath(QStringLiteral("Brixa.dat")).toStdString());
@@ -298,17 +305,18 @@ void EveryWindowTest::everyCaptionFits() {
 
 void EveryWindowTest::escKeepsEveryWindowOpen_data() { everyCaptionFits_data(); }
 
-// No window has a cancel button: Esc closes none of them, except the pause screen, which any
-// key closes. A waiting key configuration takes Esc as the key to bind.
+// Only the settings window has a cancel button: Esc closes no other window, except the pause
+// screen, which any key closes. A waiting key configuration takes Esc as the key to bind.
 void EveryWindowTest::escKeepsEveryWindowOpen() {
   QFETCH(int, index);
   const WindowCase c = EveryWindow()[std::size_t(index)];
   const bool pause = QByteArray(c.Name) == "pause";
+  const bool cancel = QByteArray(c.Name) == "settings";
   WithWindow(c, [&](QWidget* window, ui::Form& form) {
     QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
     QTest::keyClick(focus, Qt::Key_Escape);
-    QCOMPARE(window->isVisible(), !pause);
-    QCOMPARE(form.ModalResult, pause ? int(ui::mrOk) : int(ui::mrNone));
+    QCOMPARE(window->isVisible(), !pause && !cancel);
+    QCOMPARE(form.ModalResult, pause ? int(ui::mrOk) : cancel ? int(ui::mrCancel) : int(ui::mrNone));
     if (auto* keys = dynamic_cast<dialogs::TFormTastenKonfi*>(&form)) {
       const bool waiting = QByteArray(c.Name).endsWith("waiting");
       QCOMPARE(int(keys->WorkingKeys[savefile::kKeyChange]), waiting ? 27 : int(savefile::DefaultKeyBindings[savefile::kKeyChange]));

@@ -1,0 +1,132 @@
+#include "dialogs/settings_form.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "dialogs/form_kit.h"
+#include "settings/display_settings.h"
+#include "settings/settings_file.h"
+#include "settings/settings_place.h"
+#include "ui/platform.h"
+
+namespace dialogs {
+namespace {
+
+constexpr int kLabelLeft = 16;
+constexpr int kBoxLeft = 112;
+constexpr int kBoxWidth = 137;
+constexpr int kBoxHeight = 21;
+
+constexpr const char* kAutomatic = "Automatisch";
+constexpr const char* kFullScreen = "Vollbild";
+// The factors and window sizes on offer; a value the file holds besides these is added.
+constexpr const char* kScales[] = {"1", "1.5", "2", "2.5", "3", "4"};
+constexpr settings::WindowSize kWindows[] = {
+    {1024, 768}, {1280, 720}, {1280, 1024}, {1366, 768}, {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160},
+};
+
+// German writes the decimal comma; the file keeps the point.
+std::string Swap(std::string text, char from, char to) {
+  std::replace(text.begin(), text.end(), from, to);
+  return text;
+}
+
+std::string WithoutBlanks(std::string text) {
+  std::erase(text, ' ');
+  return text;
+}
+
+std::string ScaleEntry(double scale) { return scale == 0 ? kAutomatic : Swap(settings::ScaleText(scale), '.', ','); }
+
+std::string WindowEntry(settings::WindowSize size) {
+  if (size == settings::WindowSize{}) return kFullScreen;
+  return std::to_string(size.Width) + " x " + std::to_string(size.Height);
+}
+
+void Choose(ui::ComboBox& box, const std::string& entry) {
+  if (std::find(box.Items.begin(), box.Items.end(), entry) == box.Items.end()) box.Items.push_back(entry);
+  box.Caption = entry;
+}
+
+ui::ComboBox& AddList(ui::Form& form, const char* name, ui::Control* parent, int top) {
+  ui::ComboBox& box = form.Add<ui::ComboBox>(name);
+  box.Parent = parent;
+  box.Left = kBoxLeft;
+  box.Top = top;
+  box.Width = kBoxWidth;
+  box.Height = kBoxHeight;
+  box.Editable = false;
+  return box;
+}
+
+}  // namespace
+
+TFormEinstellungen::TFormEinstellungen(ui::Platform& platform, std::filesystem::path settingsFile)
+    : ui::Form(platform, "TFormEinstellungen"), file_(std::move(settingsFile)) {
+  PlaceDialog(*this, "Einstellungen", 273, 176);
+
+  GroupBoxBildschirm = &AddGroupBox(*this, "GroupBoxBildschirm", nullptr, 0, 0, 273, 128, "Bildschirm");
+  LabelSkalierung = &AddLabel(*this, "LabelSkalierung", GroupBoxBildschirm, kLabelLeft, 28, "Skalierung:");
+  ComboBoxSkalierung = &AddList(*this, "ComboBoxSkalierung", GroupBoxBildschirm, 24);
+  ComboBoxSkalierung->Items.push_back(kAutomatic);
+  for (const char* scale : kScales) ComboBoxSkalierung->Items.push_back(Swap(scale, '.', ','));
+  LabelFenster = &AddLabel(*this, "LabelFenster", GroupBoxBildschirm, kLabelLeft, 60, "Fenster:");
+  ComboBoxFenster = &AddList(*this, "ComboBoxFenster", GroupBoxBildschirm, 56);
+  ComboBoxFenster->Items.push_back(kFullScreen);
+  for (const settings::WindowSize& size : kWindows) ComboBoxFenster->Items.push_back(WindowEntry(size));
+  CheckBoxFluessig = &AddCheckBox(*this, "CheckBoxFluessig", GroupBoxBildschirm, kLabelLeft, 94, 0, "&Flüssige Bewegung");
+  CheckBoxFluessig->Hint = "Bewegt die Bilder zwischen den Schritten des Spiels weich weiter";
+
+  ButtonOK = &AddButton(*this, "ButtonOK", nullptr, 50, 140, 75, 25, "&OK");
+  ButtonOK->Default = true;
+  ButtonOK->OnClick = [this] { ButtonOKClick(); };
+  ButtonAbbrechen = &AddButton(*this, "ButtonAbbrechen", nullptr, 148, 140, 75, 25, "&Abbrechen");
+  ButtonAbbrechen->Cancel = true;
+  ButtonAbbrechen->ModalResult = ui::mrCancel;
+
+  // Read once here: activation runs again whenever a message box over the window closes.
+  Show(settings::DisplayOptionsOf(settings::ReadSettingsFile(file_).Ini));
+}
+
+void TFormEinstellungen::Show(const ui::DisplayOptions& options) {
+  Choose(*ComboBoxSkalierung, ScaleEntry(options.Scale));
+  Choose(*ComboBoxFenster, WindowEntry(options.FullScreen() ? settings::WindowSize{}
+                                                            : settings::WindowSize{options.WindowWidth,
+                                                                                   options.WindowHeight}));
+  CheckBoxFluessig->Checked = options.SmoothMotion;
+}
+
+ui::DisplayOptions TFormEinstellungen::ChosenOptions() const {
+  ui::DisplayOptions options;
+  const std::string scale = ComboBoxSkalierung->Caption;
+  options.Scale = settings::ParseScale(scale == kAutomatic ? "auto" : Swap(scale, ',', '.')).value_or(0);
+  const std::string window = ComboBoxFenster->Caption;
+  const std::optional<settings::WindowSize> size =
+      settings::ParseWindow(window == kFullScreen ? "fullscreen" : WithoutBlanks(window));
+  options.WindowWidth = size ? size->Width : 0;
+  options.WindowHeight = size ? size->Height : 0;
+  options.SmoothMotion = CheckBoxFluessig->Checked;
+  return options;
+}
+
+void TFormEinstellungen::ButtonOKClick() {
+  // Read again just before writing: what the file gained meanwhile (other sections, a newer
+  // game's keys) stays.
+  settings::IniFile ini = settings::ReadSettingsFile(file_).Ini;
+  settings::StoreDisplayOptions(ini, ChosenOptions());
+  if (!settings::WriteSettingsFile(file_, ini)) {
+    platform().MessageBox("Brixa", "Die Einstellungen konnten nicht gespeichert werden:\r" + file_.string(),
+                          ui::Buttons::Ok);
+    return;
+  }
+  ModalResult = ui::mrOk;
+}
+
+void ShowSettings(ui::Platform& platform, const std::filesystem::path& savePath) {
+  TFormEinstellungen form(platform, settings::SettingsFileFor(savePath));
+  platform.ShowModal(form);
+}
+
+}  // namespace dialogs
