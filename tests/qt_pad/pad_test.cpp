@@ -219,6 +219,22 @@ class PadTest : public QObject {
     QVERIFY(g.Form().JumpHeld);
   }
 
+  // Whatever key the profile binds to the jump, A sends that key: letters, digits, the
+  // keypad, F-keys, the German keys, Tab, Enter, Space and the modifiers.
+  void everyKeyTheProfileBindsReachesTheGame() {
+    PadGame g;
+    QVERIFY(g.Start());
+    const int keys[] = {'J', '5', 9, 13, 32, 16, 17, 18, 37, 40, 96, 105, 112, 123,
+                        186, 187, 189, 191, 192, 219, 220, 221, 222, 226};
+    for (const int key : keys) {
+      g.Form().SaveData.KeyBindings[savefile::kKeyJump] = std::uint8_t(key);
+      g.Button(SDL_CONTROLLER_BUTTON_A, true);
+      QVERIFY2(g.Form().JumpHeld, qPrintable(QString::number(key)));
+      g.Button(SDL_CONTROLLER_BUTTON_A, false);
+      QVERIFY2(!g.Form().JumpHeld, qPrintable(QString::number(key)));
+    }
+  }
+
   // Two pads at once: one walks while the other jumps; the walk held by both stops only
   // when the last lets go.
   void twoPadsAtOnce() {
