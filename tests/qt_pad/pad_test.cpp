@@ -256,6 +256,33 @@ class PadTest : public QObject {
     QVERIFY(!g.Form().WalkingRight);
   }
 
+  // Start pauses from inside the pump's own turn, and the pause window, waiting in its loop
+  // there, hears the pad: A goes on.
+  void thePauseWindowHearsThePad() {
+    PadGame g;
+    g.Game.Platform.RealBoxes = true;
+    QVERIFY(g.Start());
+    bool paused = false;
+    std::function<void()> look = [&] {
+      QWidget* top = QApplication::activeModalWidget();
+      if (!top || top->objectName() != "TFormPause") return QTimer::singleShot(5, look);
+      paused = true;
+      g.Pad->Button(SDL_CONTROLLER_BUTTON_START, false);
+      g.Pad->Button(SDL_CONTROLLER_BUTTON_A, true);  // left to the pump's timer
+    };
+    QTimer::singleShot(0, look);
+    g.Pad->Button(SDL_CONTROLLER_BUTTON_START, true);
+    QElapsedTimer waited;
+    waited.start();
+    while (!(paused && !QApplication::activeModalWidget()) && waited.elapsed() < 5000)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QVERIFY(paused);
+    QVERIFY2(!QApplication::activeModalWidget(), "the pause window never heard A");
+    QCOMPARE(g.Game.Platform.Dialogs, QStringList{"TFormPause"});
+    g.Button(SDL_CONTROLLER_BUTTON_A, false);
+    QVERIFY(!g.Form().JumpHeld);  // A pressed in the window is no jump in the game
+  }
+
   // The heroine losing energy rumbles briefly, the defeat question long; off, nothing.
   void rumbleOnHurtAndDefeat() {
     for (const bool on : {true, false}) {
