@@ -271,13 +271,22 @@ class PadTest : public QObject {
       g.Pad->Button(SDL_CONTROLLER_BUTTON_A, true);  // left to the pump's timer
     };
     QTimer::singleShot(0, look);
+    // A pad the window does not hear would leave it waiting for good: closed after a while,
+    // and the test fails instead of hanging.
+    bool rescued = false;
+    QTimer::singleShot(3000, [&] {
+      if (QWidget* top = QApplication::activeModalWidget(); top && top->objectName() == "TFormPause") {
+        rescued = true;
+        top->close();
+      }
+    });
     g.Pad->Button(SDL_CONTROLLER_BUTTON_START, true);
     QElapsedTimer waited;
     waited.start();
     while (!(paused && !QApplication::activeModalWidget()) && waited.elapsed() < 5000)
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QVERIFY(paused);
-    QVERIFY2(!QApplication::activeModalWidget(), "the pause window never heard A");
+    QVERIFY2(!rescued && !QApplication::activeModalWidget(), "the pause window never heard A");
     QCOMPARE(g.Game.Platform.Dialogs, QStringList{"TFormPause"});
     g.Button(SDL_CONTROLLER_BUTTON_A, false);
     QVERIFY(!g.Form().JumpHeld);  // A pressed in the window is no jump in the game
