@@ -22,9 +22,11 @@
 #include "dialogs/key_config_form.h"
 #include "game/brixa_form.h"
 #include "game/dialog_context_of.h"
+#include "pad/bound_keys.h"
 #include "settings/settings_file.h"
 #include "settings/settings_place.h"
 #include "ui/qt/game_window.h"
+#include "ui/qt/pad_pump.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/translations.h"
 
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
   ui::qt::QtPlatform plain;
   ui::qt::QtPlatform& platform = recording ? *recording : plain;
   game::TFormBrixa form(platform, savePath);
+  ui::qt::PadPump pads;  // from the start menu on; the game's keys once its window is up
 
   if (line.QuickStart()) form.StartChoice = menu::MenuChoice{line.Profile.value_or(""), line.Level.value_or("")};
   form.FormCreate();
@@ -112,6 +115,8 @@ int main(int argc, char** argv) {
   ui::qt::GameWindow window(form, form.Timer);
   platform.SetMainWindow(&window);  // boxes and dialogs opened during play sit over the game
   if (recording) recording->Attach(window, form);
+  pads.PlayIn(&window, [&form](pad::Action a) { return pad::BoundKey(form.SaveData.KeyBindings, a); },
+              [&form] { return form.Energy; });
   if (line.QuitAfterFirstFrame)
     window.OnFirstFrame = [&app] { QTimer::singleShot(0, &app, &QCoreApplication::quit); };
   const ui::ScreenSize screen = platform.Screen();

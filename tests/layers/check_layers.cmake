@@ -9,7 +9,7 @@ set(_rules
   "savefile       |                                               | no"
   "ui             |                                               | no"
   "ui/headless    | ui art                                        | no"
-  "ui/qt          | ui ui/qt/widgets art art/painters             | yes"
+  "ui/qt          | ui ui/qt/widgets art art/painters pad pad/sdl | yes"
   "ui/qt/widgets  | ui ui/qt                                      | yes"
   "art            |                                               | no"
   "art/painters   | art                                           | yes"
@@ -19,6 +19,8 @@ set(_rules
   "game           | savefile ui art menu dialogs                  | no"
   "game/levels    | savefile ui art menu dialogs game             | no"
   "editor         | savefile ui dialogs                           | no"
+  "pad            | savefile                                      | no"
+  "pad/sdl        | pad                                           | no"
 )
 
 set(_wrong "")

@@ -1,0 +1,81 @@
+#include "pad/options.h"
+
+#include <sstream>
+#include <string_view>
+
+namespace pad {
+namespace {
+
+constexpr std::string_view kRumbleKey = "rumble";
+
+std::string_view Trimmed(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  const auto last = s.find_last_not_of(" \t\r");
+  return s.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+const Mapping& PadOptions::MappingFor(const std::string& guid, const std::string& name) const {
+  for (const std::string* type : {&guid, &name})
+    if (const auto it = Mappings.find(*type); !type->empty() && it != Mappings.end()) return it->second;
+  return DefaultMapping();
+}
+
+void PadOptions::Bind(const std::string& padType, Input input, Action action) {
+  const auto it = Mappings.try_emplace(padType, DefaultMapping()).first;
+  it->second[Index(input)] = action;
+  if (it->second == DefaultMapping()) Mappings.erase(it);  // nothing of its own left to keep
+}
+
+void PadOptions::Reset(const std::string& padType) { Mappings.erase(padType); }
+
+std::string PadOptions::ToText() const {
+  std::ostringstream out;
+  out << kRumbleKey << " = " << (Rumble ? "on" : "off") << '\n';
+  // Only what differs from the default: a later change of the default reaches every input
+  // the player never touched.
+  for (const auto& [type, mapping] : Mappings)
+    for (std::size_t i = 0; i < kInputCount; ++i)
+      if (mapping[i] != DefaultMapping()[i])
+        out << type << '/' << InputName(static_cast<Input>(i)) << " = " << ActionName(mapping[i]) << '\n';
+  return out.str();
+}
+
+PadOptions PadOptions::FromText(const std::string& text, std::vector<std::string>* problems) {
+  PadOptions options;
+  std::istringstream in(text);
+  std::string line;
+  auto problem = [&](const std::string& why) {
+    if (problems) problems->push_back(why + ": " + line);
+  };
+  while (std::getline(in, line)) {
+    const std::string_view l = Trimmed(line);
+    // A pad's name may hold '=' but an action never does: the value follows the last one.
+    const auto eq = l.rfind('=');
+    if (l.empty() || l.front() == '#' || eq == std::string_view::npos) continue;
+    const std::string_view key = Trimmed(l.substr(0, eq));
+    const std::string_view value = Trimmed(l.substr(eq + 1));
+    if (key == kRumbleKey) {
+      if (value == "on" || value == "off")
+        options.Rumble = value == "on";
+      else
+        problem("rumble is on or off");
+      continue;
+    }
+    const auto slash = key.rfind('/');
+    if (slash == std::string_view::npos) continue;  // some other setting
+    const std::string_view type = Trimmed(key.substr(0, slash));
+    const std::optional<Input> input = InputNamed(Trimmed(key.substr(slash + 1)));
+    const std::optional<Action> action = ActionNamed(value);
+    if (type.empty() || !input || !action) {
+      problem("unknown pad, input or action");
+      continue;
+    }
+    options.Bind(std::string(type), *input, *action);
+  }
+  return options;
+}
+
+}  // namespace pad

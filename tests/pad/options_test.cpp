@@ -1,0 +1,61 @@
+// The pad settings as the settings file keeps them: what is written reads back the same, a
+// pad type's own mapping is found by GUID before name, and damaged lines cost only themselves.
+
+#include <gtest/gtest.h>
+
+#include "pad/options.h"
+
+namespace pad {
+namespace {
+
+TEST(PadOptions, WhatIsWrittenReadsBackTheSame) {
+  PadOptions o;
+  o.Rumble = false;
+  o.Bind("030000005e0400008e02000014010000", Input::A, Action::Shoot);
+  o.Bind("030000005e0400008e02000014010000", Input::X, Action::None);
+  o.Bind("Pad = mit / Zeichen", Input::DpadUp, Action::Jump);  // a name with '=' and '/'
+  o.Bind("Alter Pad", Input::B, Action::Shoot);               // the default again: no line
+  const std::string text = o.ToText();
+  EXPECT_EQ(text,
+            "rumble = off\n"
+            "030000005e0400008e02000014010000/a = shoot\n"
+            "030000005e0400008e02000014010000/x = none\n"
+            "Pad = mit / Zeichen/dpup = jump\n");
+  EXPECT_EQ(PadOptions::FromText(text), o);
+  EXPECT_EQ(o.Mappings.count("Alter Pad"), 0u);
+}
+
+TEST(PadOptions, APadsOwnMappingIsFoundByGuidThenByNameThenTheDefault) {
+  PadOptions o;
+  o.Bind("guid-1", Input::A, Action::Pause);
+  o.Bind("Testpad", Input::A, Action::Escape);
+  EXPECT_EQ(o.MappingFor("guid-1", "Testpad")[Index(Input::A)], Action::Pause);
+  EXPECT_EQ(o.MappingFor("guid-2", "Testpad")[Index(Input::A)], Action::Escape);
+  EXPECT_EQ(o.MappingFor("guid-2", "Anderer")[Index(Input::A)], Action::Jump);
+  EXPECT_EQ(o.MappingFor("", "")[Index(Input::A)], Action::Jump);
+  o.Reset("guid-1");
+  EXPECT_EQ(o.MappingFor("guid-1", "Testpad")[Index(Input::A)], Action::Escape);
+}
+
+TEST(PadOptions, DamagedLinesAreNamedAndTheRestIsRead) {
+  std::vector<std::string> problems;
+  const PadOptions o = PadOptions::FromText(
+      "# pads\n"
+      "\n"
+      "window = 800x600\n"           // another setting: passed over
+      "rumble = vielleicht\n"        // named, rumble stays on
+      "p1/a = fly\n"                 // no such action
+      "p1/trigger = jump\n"          // no such input
+      "/a = jump\n"                  // no pad type
+      "  p1/y   =   jump  \r\n",     // blanks and a Windows line end are fine
+      &problems);
+  EXPECT_TRUE(o.Rumble);
+  EXPECT_EQ(problems.size(), 4u);
+  ASSERT_EQ(o.Mappings.size(), 1u);
+  Mapping expected = DefaultMapping();
+  expected[Index(Input::Y)] = Action::Jump;
+  EXPECT_EQ(o.Mappings.at("p1"), expected);
+}
+
+}  // namespace
+}  // namespace pad

@@ -1,0 +1,442 @@
+// The game played with SDL's virtual pads in its real window (offscreen): the pump takes
+// their events from the Qt event loop and the game hears the keys they stand for, in play,
+// in the start menu, and in a recording that brixa-sim replays.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <sys/resource.h>
+
+#include <functional>
+#include <memory>
+
+#include "app/recording_platform.h"
+#include "pad/bound_keys.h"
+#include "qt_game/started_game.h"
+#include "ui/qt/pad_pump.h"
+#include "virtual_pad.h"
+
+namespace {
+
+// The pump as the program sets it up once the game window is there.
+std::unique_ptr<ui::qt::PadPump> PumpFor(started_game::Game& game, pad::PadOptions options = {}) {
+  auto pump = std::make_unique<ui::qt::PadPump>(std::move(options));
+  game::TFormBrixa& form = *game.Form;
+  pump->PlayIn(game.Window.get(), [&form](pad::Action a) { return pad::BoundKey(form.SaveData.KeyBindings, a); },
+               [&form] { return form.Energy; });
+  return pump;
+}
+
+// Level 1 as the player starts it, a pump, and a pad plugged in and noticed.
+struct PadGame {
+  started_game::Game Game;
+  std::unique_ptr<ui::qt::PadPump> Pump;
+  std::unique_ptr<VirtualPad> Pad;
+
+  bool Start(pad::PadOptions options = {}) {
+    if (!Game.Start(1)) return false;
+    Pump = PumpFor(Game, std::move(options));
+    Pad = std::make_unique<VirtualPad>();
+    Pump->PollNow();
+    return Pad->Plugged() && Pump->PadCount() == 1;
+  }
+  void Button(SDL_GameControllerButton b, bool down, VirtualPad* pad = nullptr) {
+    (pad ? pad : Pad.get())->Button(b, down);
+    Pump->PollNow();
+  }
+  void StickX(int value) {
+    Pad->Axis(SDL_CONTROLLER_AXIS_LEFTX, value);
+    Pump->PollNow();
+  }
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) Game.Tick();
+  }
+  game::TFormBrixa& Form() { return *Game.Form; }
+};
+
+// A save file with the profile Kim (level 1 reached, normal, the alien, default keys).
+bool WriteKimSave(const std::filesystem::path& save) {
+  std::filesystem::create_directories(save.parent_path());
+  savefile::TSaveData data = savefile::DefaultSaveData();
+  data.Version = 100;
+  savefile::TPlayerSlot& kim = data.Slot(1);
+  kim.Name = "Kim";
+  kim.MaxLevel = 1;
+  kim.Difficulty = 2;
+  kim.BossChoice = 1;
+  data.KeyBindings = savefile::DefaultKeyBindings;
+  data.Speed = 3;
+  return savefile::WriteSaveFile(save, data);
+}
+
+// The start menu, once it is up: Kim and level 1 typed (a pad has no letters), then the
+// D-pad down to "Spielen", one step too far back and forth, and A. Returns the names of the
+// controls the focus went through.
+QStringList PlayTheMenuWithThePad(ui::qt::PadPump& pump, VirtualPad& pad) {
+  QStringList path;
+  QWidget* menu = QApplication::activeModalWidget();
+  if (!menu || menu->objectName() != "TFormBrixaMenu") return path;
+  QTest::keyClicks(menu->findChild<QComboBox*>("ComboBoxName")->lineEdit(), "Kim");
+  QTest::keyClicks(menu->findChild<QComboBox*>("ComboBoxLevel")->lineEdit(), "1");
+  auto click = [&](SDL_GameControllerButton b) {
+    pad.Button(b, true);
+    pump.PollNow();
+    pad.Button(b, false);
+    pump.PollNow();
+    if (QWidget* focus = menu->focusWidget()) path << focus->objectName();
+  };
+  for (int i = 0; i < 10 && !path.endsWith("ButtonSpielen"); ++i) click(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  click(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  click(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  click(SDL_CONTROLLER_BUTTON_A);
+  return path;
+}
+
+// CPU time of this process, user and system, in milliseconds.
+double CpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// Runs the event loop for `ms` and returns the CPU time it took.
+double IdleCpuMs(int ms) {
+  const double before = CpuMs();
+  QEventLoop loop;  // waits in the system, as the program's own loop does
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+  return CpuMs() - before;
+}
+
+}  // namespace
+
+class PadTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    // The virtual pads need SDL's joysticks before the first pump exists.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    QCOMPARE(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0);
+  }
+  void cleanupTestCase() { SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER); }
+
+  // A jumps: the game's flag is set within the pump's own turn of the event loop, and the
+  // pump's timer brings it within one of its intervals.
+  void aJumpsWithinTheSameTurn() {
+    PadGame g;
+    QVERIFY(g.Start());
+    QCOMPARE(g.Pump->IntervalMs(), ui::qt::PadPump::kPadIntervalMs);
+    QElapsedTimer latency;
+    latency.start();
+    g.Button(SDL_CONTROLLER_BUTTON_A, true);
+    const qint64 sameTurnNs = latency.nsecsElapsed();
+    QVERIFY(g.Form().JumpHeld);
+    g.Button(SDL_CONTROLLER_BUTTON_A, false);
+    QVERIFY(!g.Form().JumpHeld);
+
+    // Now left to the timer, as in the program, once the window's first frames are out.
+    QTest::qWait(300);
+    g.Pad->Button(SDL_CONTROLLER_BUTTON_A, true);
+    latency.restart();
+    while (!g.Form().JumpHeld && latency.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const qint64 timerNs = latency.nsecsElapsed();
+    QVERIFY(g.Form().JumpHeld);
+    qInfo("pad latency: %.3f ms in the pump's turn, %.3f ms through its timer", sameTurnNs / 1e6, timerNs / 1e6);
+    QVERIFY(timerNs < 500'000'000);  // a slow machine is slow, but not a second
+  }
+
+  // The stick right walks her right; back to the centre she stops.
+  void stickWalksAndTheCentreStops() {
+    PadGame g;
+    QVERIFY(g.Start());
+    g.Ticks(2);
+    const int x0 = g.Game.LevelX();
+    g.StickX(30000);
+    QVERIFY(g.Form().WalkingRight);
+    g.Ticks(5);
+    QVERIFY(g.Game.LevelX() > x0);
+    g.StickX(2000);
+    QVERIFY(!g.Form().WalkingRight);
+    const int x1 = g.Game.LevelX();
+    g.Ticks(5);
+    QCOMPARE(g.Game.LevelX(), x1);
+  }
+
+  // Pulled out while walking, the pad lets go of the walk; plugged in again, it plays.
+  void aPadPulledOutStopsTheWalk() {
+    PadGame g;
+    QVERIFY(g.Start());
+    g.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    g.Ticks(3);
+    QVERIFY(g.Form().WalkingRight);
+    g.Pad->Unplug();
+    g.Pump->PollNow();
+    QCOMPARE(g.Pump->PadCount(), 0);
+    QVERIFY(!g.Form().WalkingRight);
+    QCOMPARE(g.Pump->IntervalMs(), ui::qt::PadPump::kIdleIntervalMs);
+    const int x = g.Game.LevelX();
+    g.Ticks(5);
+    QCOMPARE(g.Game.LevelX(), x);
+
+    // A pad attached after the start works at once.
+    VirtualPad late;
+    g.Pump->PollNow();
+    QCOMPARE(g.Pump->PadCount(), 1);
+    g.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true, &late);
+    QVERIFY(g.Form().WalkingLeft);
+  }
+
+  // Y remapped to the jump for this pad type (by its name) jumps, and A, set to nothing,
+  // does nothing; the other pad type keeps the default.
+  void aRemappedButtonActs() {
+    pad::PadOptions options;
+    options.Bind("Brixa Testpad", pad::Input::Y, pad::Action::Jump);
+    options.Bind("Brixa Testpad", pad::Input::A, pad::Action::None);
+    PadGame g;
+    QVERIFY(g.Start(options));
+    g.Button(SDL_CONTROLLER_BUTTON_A, true);
+    QVERIFY(!g.Form().JumpHeld);
+    g.Button(SDL_CONTROLLER_BUTTON_Y, true);
+    QVERIFY(g.Form().JumpHeld);
+    const int item = g.Form().SelectedItem;
+    g.Button(SDL_CONTROLLER_BUTTON_Y, false);
+    QCOMPARE(g.Form().SelectedItem, item);  // Y no longer selects the next item
+
+    VirtualPad other("Anderer Pad");
+    g.Pump->PollNow();
+    g.Button(SDL_CONTROLLER_BUTTON_A, true, &other);
+    QVERIFY(g.Form().JumpHeld);
+  }
+
+  // Whatever key the profile binds to the jump, A sends that key: letters, digits, the
+  // keypad, F-keys, the German keys, Tab, Enter, Space and the modifiers.
+  void everyKeyTheProfileBindsReachesTheGame() {
+    PadGame g;
+    QVERIFY(g.Start());
+    const int keys[] = {'J', '5', 9, 13, 32, 16, 17, 18, 37, 40, 96, 105, 112, 123,
+                        186, 187, 189, 191, 192, 219, 220, 221, 222, 226};
+    for (const int key : keys) {
+      g.Form().SaveData.KeyBindings[savefile::kKeyJump] = std::uint8_t(key);
+      g.Button(SDL_CONTROLLER_BUTTON_A, true);
+      QVERIFY2(g.Form().JumpHeld, qPrintable(QString::number(key)));
+      g.Button(SDL_CONTROLLER_BUTTON_A, false);
+      QVERIFY2(!g.Form().JumpHeld, qPrintable(QString::number(key)));
+    }
+  }
+
+  // Two pads at once: one walks while the other jumps; the walk held by both stops only
+  // when the last lets go.
+  void twoPadsAtOnce() {
+    PadGame g;
+    QVERIFY(g.Start());
+    VirtualPad second("Zweiter Pad");
+    g.Pump->PollNow();
+    QCOMPARE(g.Pump->PadCount(), 2);
+    g.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    g.Button(SDL_CONTROLLER_BUTTON_A, true, &second);
+    QVERIFY(g.Form().WalkingRight);
+    QVERIFY(g.Form().JumpHeld);
+    g.Button(SDL_CONTROLLER_BUTTON_A, false, &second);
+    second.Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    g.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+    QVERIFY(g.Form().WalkingRight);  // the second pad's stick still holds it
+    second.Axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    g.Pump->PollNow();
+    QVERIFY(!g.Form().WalkingRight);
+  }
+
+  // Start pauses from inside the pump's own turn, and the pause window, waiting in its loop
+  // there, hears the pad: A goes on.
+  void thePauseWindowHearsThePad() {
+    PadGame g;
+    g.Game.Platform.RealBoxes = true;
+    QVERIFY(g.Start());
+    bool paused = false;
+    std::function<void()> look = [&] {
+      QWidget* top = QApplication::activeModalWidget();
+      if (!top || top->objectName() != "TFormPause") return QTimer::singleShot(5, look);
+      paused = true;
+      g.Pad->Button(SDL_CONTROLLER_BUTTON_START, false);
+      g.Pad->Button(SDL_CONTROLLER_BUTTON_A, true);  // left to the pump's timer
+    };
+    QTimer::singleShot(0, look);
+    // A pad the window does not hear would leave it waiting for good: closed after a while,
+    // and the test fails instead of hanging.
+    bool rescued = false;
+    QTimer::singleShot(3000, [&] {
+      if (QWidget* top = QApplication::activeModalWidget(); top && top->objectName() == "TFormPause") {
+        rescued = true;
+        top->close();
+      }
+    });
+    g.Pad->Button(SDL_CONTROLLER_BUTTON_START, true);
+    QElapsedTimer waited;
+    waited.start();
+    while (!(paused && !QApplication::activeModalWidget()) && waited.elapsed() < 5000)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QVERIFY(paused);
+    QVERIFY2(!rescued && !QApplication::activeModalWidget(), "the pause window never heard A");
+    QCOMPARE(g.Game.Platform.Dialogs, QStringList{"TFormPause"});
+    g.Button(SDL_CONTROLLER_BUTTON_A, false);
+    QVERIFY(!g.Form().JumpHeld);  // A pressed in the window is no jump in the game
+  }
+
+  // The heroine losing energy rumbles briefly, the defeat question long; off, nothing.
+  void rumbleOnHurtAndDefeat() {
+    for (const bool on : {true, false}) {
+      pad::PadOptions options;
+      options.Rumble = on;
+      PadGame g;
+      g.Game.Platform.RealBoxes = true;
+      QVERIFY(g.Start(options));
+      g.Form().Energy -= 5;
+      g.Pump->PollNow();
+      g.Pump->PollNow();  // no new loss: no new rumble
+
+      // The defeat: the question waits in its own loop, where the pump goes on.
+      g.Form().Energy = 0;
+      bool asked = false;
+      std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return QTimer::singleShot(10, answer);
+        asked = true;
+        // Answered only once the pump has looked at it.
+        QTimer::singleShot(3 * ui::qt::PadPump::kPadIntervalMs, box, [box] { box->button(QMessageBox::Yes)->click(); });
+      };
+      QTimer::singleShot(0, answer);
+      g.Ticks(1);
+      QVERIFY(asked);
+      const std::vector<int> expected = on ? std::vector<int>{0x9000, 0xffff} : std::vector<int>{};
+      QCOMPARE(g.Pad->Rumbles, expected);
+    }
+  }
+
+  // In the start menu the D-pad moves to "Spielen" and A presses it: the game starts.
+  void theMenuIsPlayedWithThePad() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::filesystem::path save = QDir(dir.path()).filePath("Brixa.dat").toStdString();
+    QVERIFY(WriteKimSave(save));
+    ui::qt::QtPlatform platform;
+    game::TFormBrixa form(platform, save);
+    ui::qt::PadPump pump;
+    VirtualPad pad;
+    QStringList focusPath;
+    QTimer::singleShot(0, [&] { focusPath = PlayTheMenuWithThePad(pump, pad); });
+    form.FormCreate();
+    QVERIFY2(form.GameStarted, qPrintable(focusPath.join(' ')));
+    QCOMPARE(int(form.CurrentLevel), 1);
+    // Down through the buttons to "Spielen", back up to "Optionen" and right again.
+    QVERIFY(focusPath.size() >= 4);
+    QCOMPARE(focusPath.mid(focusPath.size() - 4, 3),
+             (QStringList{"ButtonSpielen", "ButtonOptions", "ButtonSpielen"}));
+  }
+
+  // A game played with a pad is recorded as the keys the pad stood for, and brixa-sim
+  // replays it with every check matching.
+  void aRecordingMadeWithAPadReplays() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString script = QDir(dir.path()).filePath("pad.sim");
+    const std::filesystem::path save = QDir(dir.path()).filePath("home/Brixa.dat").toStdString();
+    QVERIFY(WriteKimSave(save));
+    std::string why;
+    auto platform = app::RecordingPlatform::Open(script.toStdString(), save, why);
+    QVERIFY2(platform, why.c_str());
+    game::TFormBrixa form(*platform, save);
+    ui::qt::PadPump pump;
+    VirtualPad pad;
+    QTimer::singleShot(0, [&] { PlayTheMenuWithThePad(pump, pad); });
+    form.FormCreate();
+    platform->Started();
+    QVERIFY(form.GameStarted);
+    ui::qt::GameWindow window(form, form.Timer);
+    platform->SetMainWindow(&window);
+    platform->Attach(window, form);
+    pump.PlayIn(&window, [&form](pad::Action a) { return pad::BoundKey(form.SaveData.KeyBindings, a); },
+                [&form] { return form.Energy; });
+    window.show();
+    auto tick = [&](int n) {
+      for (int i = 0; i < n; ++i) {
+        QTimerEvent due(window.TickTimer().timerId());
+        QCoreApplication::sendEvent(const_cast<QTimer*>(&window.TickTimer()), &due);
+      }
+    };
+    auto hold = [&](SDL_GameControllerButton b, bool down) {
+      pad.Button(b, down);
+      pump.PollNow();
+    };
+    tick(2);
+    pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    pump.PollNow();
+    tick(6);
+    hold(SDL_CONTROLLER_BUTTON_A, true);
+    tick(3);
+    hold(SDL_CONTROLLER_BUTTON_A, false);
+    tick(6);
+    hold(SDL_CONTROLLER_BUTTON_X, true);
+    tick(2);
+    hold(SDL_CONTROLLER_BUTTON_X, false);
+    pad.Unplug();  // pulled out while walking
+    pump.PollNow();
+    tick(4);
+    QVERIFY(!form.WalkingRight);
+    platform->Finish(form);
+
+    QFile recorded(script);
+    QVERIFY(recorded.open(QIODevice::ReadOnly));
+    const QByteArray text = recorded.readAll();
+    for (const char* line : {"\ndown 39\n", "\ndown 18\n", "\nup 18\n", "\ndown 17\n", "\nup 39\n"})
+      QVERIFY2(text.contains(line), text.constData());
+    QProcess sim;
+    sim.start(QStringLiteral(BRIXA_SIM), {QStringLiteral("--replay"), script});
+    QVERIFY(sim.waitForFinished(60000));
+    const QByteArray err = sim.readAllStandardError();
+    QVERIFY2(sim.exitCode() == 0, err.constData());
+    QVERIFY2(!err.contains("MISMATCH"), err.constData());
+  }
+
+  // No pad: the pump looks for one twice a second and adds no measurable processor time,
+  // neither to a window that waits (the start menu) nor to a level that runs.
+  void idleWithoutAPad() {
+    started_game::Game game;
+    QVERIFY(game.Start(1));
+    QWidget waiting;
+    waiting.show();
+    for (const bool running : {false, true}) {
+      const char* scene = running ? "level 1 running" : "a window waiting";
+      // Waiting, nothing ticks: only the pump would wake the program.
+      if (running) game.Form->ApplySpeed();
+      else game.Form->Timer.SetInterval(0);
+      IdleCpuMs(500);  // the first frames are painted and the speed settles
+      const double without = IdleCpuMs(3000);
+      auto pump = PumpFor(game);
+      QCOMPARE(pump->PadCount(), 0);
+      QCOMPARE(pump->IntervalMs(), ui::qt::PadPump::kIdleIntervalMs);
+      const double with = IdleCpuMs(3000);
+      qInfo("processor time over 3 s, %s: %.1f ms without the pad pump, %.1f ms with it", scene, without, with);
+      if (!running) QVERIFY2(with - without < 30, "the pump without a pad costs more than 1 %");
+    }
+    // For comparison: a pad attached, looked at 125 times a second.
+    game.Form->Timer.SetInterval(0);
+    auto pump = PumpFor(game);
+    VirtualPad pad;
+    pump->PollNow();
+    QCOMPARE(pump->IntervalMs(), ui::qt::PadPump::kPadIntervalMs);
+    qInfo("processor time over 3 s, a window waiting with a pad attached: %.1f ms", IdleCpuMs(3000));
+  }
+};
+
+QTEST_MAIN(PadTest)
+#include "pad_test.moc"
