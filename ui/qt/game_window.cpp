@@ -76,7 +76,12 @@ void GameWindow::SetDisplayOptions(const ui::DisplayOptions& options) {
 }
 
 void GameWindow::Layout() {
-  const QSize size(ToPhysical(form_.Width(), factor_), ToPhysical(form_.Height(), factor_));
+  QSize size(ToPhysical(form_.Width(), factor_), ToPhysical(form_.Height(), factor_));
+  // A form as large as the logical screen fills the physical one: the logical size was
+  // rounded down, and the last fraction of a logical pixel shows the sky.
+  const DisplayScale screen = ScaleFor(display_, PrimaryScreenSize());
+  if (factor_ != 1 && form_.Width() == screen.Logical.width()) size.setWidth(screen.Physical.width());
+  if (factor_ != 1 && form_.Height() == screen.Logical.height()) size.setHeight(screen.Physical.height());
   if (display_.FullScreen())
     setGeometry(QRect(QPoint(ToPhysical(form_.Left, factor_), ToPhysical(form_.Top, factor_)), size));
   else
@@ -152,13 +157,24 @@ void GameWindow::AfterHandler() {
   lastChange_ = diff_.Changed(form_, LogicalRect());
   const QRegion area = lastChange_ + sweptBefore_ + motion_.Swept();
   sweptBefore_ = QRegion();
-  if (!area.isEmpty()) update(ToWindow(area));
+  Repaint(area);
+}
+
+void GameWindow::Repaint(const QRegion& logical) {
+  if (logical.isEmpty()) return;
+  // Painting many separate rectangles costs more than one whole frame (when the view
+  // scrolls, every sprite in it glides).
+  constexpr int kMostRectangles = 48;
+  if (logical.rectCount() > kMostRectangles)
+    update();
+  else
+    update(ToWindow(logical));
 }
 
 void GameWindow::NextFrame() {
   // The last frame of a glide is painted at its end, then the timer rests until a tick
   // moves something again: a paused game, a dialog or a still level paint nothing.
-  update(ToWindow(motion_.Swept()));
+  Repaint(motion_.Swept());
   if (!motion_.Gliding(Now())) frame_.stop();
 }
 

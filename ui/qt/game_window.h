@@ -79,6 +79,8 @@ class GameWindow : public QWidget {
   void BeforeHandler();
   void NextFrame();
   QRegion ToWindow(const QRegion& logical) const;
+  // Asks to paint a logical area again; one large or scattered area as the whole window.
+  void Repaint(const QRegion& logical);
   QRect LogicalRect() const { return QRect(0, 0, form_.Width(), form_.Height()); }
   void Tick();
   void ApplyCursor();

@@ -51,6 +51,7 @@ void Motion::AfterTick(const ui::Form& form, const QRect& view, double nowMs, in
   if (changed > kSceneChange && 2 * changed > std::max(shown, static_cast<int>(before_.size())))
     glides_.clear();
   before_.clear();
+  Sweep();
 }
 
 void Motion::AfterOther(const ui::Form& form) {
@@ -60,6 +61,7 @@ void Motion::AfterOther(const ui::Form& form) {
     if (it == glides_.end()) continue;
     if (!Shown(*c) || QPoint(c->Left, c->Top) != it->second.To) glides_.erase(it);
   }
+  Sweep();
 }
 
 double Motion::Progress(double nowMs) const {
@@ -74,11 +76,9 @@ QPointF Motion::Place(const ui::Control& sprite, double progress) const {
   return QPointF(g.From) + (QPointF(g.To) - QPointF(g.From)) * progress;
 }
 
-QRegion Motion::Swept() const {
-  QRegion swept;
-  for (const auto& [control, g] : glides_)
-    swept += QRect(g.From, g.Size) | QRect(g.To, g.Size);
-  return swept;
+void Motion::Sweep() {
+  swept_ = QRegion();
+  for (const auto& [control, g] : glides_) swept_ += QRect(g.From, g.Size) | QRect(g.To, g.Size);
 }
 
 }  // namespace ui::qt

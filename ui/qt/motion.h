@@ -33,7 +33,10 @@ class Motion {
   void AfterTick(const ui::Form& form, const QRect& view, double nowMs, int intervalMs);
   // A key, a click or a box changed the form: what it moved is shown where it is now.
   void AfterOther(const ui::Form& form);
-  void Clear() { glides_.clear(); }
+  void Clear() {
+    glides_.clear();
+    swept_ = QRegion();
+  }
 
   // The share of the way, 0..1, at `nowMs`: 1 once the glide is over or when nothing glides.
   double Progress(double nowMs) const;
@@ -44,15 +47,18 @@ class Motion {
 
   // The logical area the gliding sprites sweep: for each, the bounding box of its places
   // before and after the tick (everywhere it is drawn meanwhile).
-  QRegion Swept() const;
+  const QRegion& Swept() const { return swept_; }
 
  private:
+  void Sweep();
+
   struct Glide {
     QPoint From, To;
     QSize Size;
   };
   std::unordered_map<const ui::Control*, Glide> glides_;
   std::unordered_map<const ui::Control*, QPoint> before_;
+  QRegion swept_;  // kept with the glides: every frame asks for it
   double start_ = 0;
   int interval_ = 0;
 };
