@@ -8,6 +8,8 @@
 // sees the logical screen, the heroine is painted her height times the factor, and the
 // floor's blocks meet without a seam of sky between them.
 // eggHitAtPhysicalCoordinates: in level 9 a click on an egg's painted place hits it.
+// ownPictureSmoothGamePictureSharp: a player's picture is enlarged smoothly, the game's
+// pictures without blurring.
 // factorOneIsPixelForPixel: at factor 1 the window shows exactly the frame the playfield
 // painter paints at the form's own size.
 
@@ -22,6 +24,7 @@
 
 #include "started_game.h"
 #include "ui/qt/display_scale.h"
+#include "ui/qt/pixels.h"
 #include "ui/qt/playfield_painter.h"
 
 Q_DECLARE_METATYPE(ui::DisplayOptions)
@@ -167,6 +170,37 @@ class ScaleTest : public QObject {
                       QPoint(physical(egg.Left + egg.Width / 2), physical(egg.Top + egg.Height / 2)));
     QVERIFY(!egg.Visible);
     QCOMPARE(f.EggsLeft, 58);
+  }
+
+  // Enlarged by a factor, a player's own picture is smooth (its pixels blend into each
+  // other); a picture of the game that its painter cannot paint larger keeps hard edges.
+  void ownPictureSmoothGamePictureSharp() {
+    QImage board(8, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) board.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    const auto pureShare = [](const QPixmap& pixmap) {
+      const QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+      int pure = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          const int grey = qGray(image.pixel(x, y));
+          pure += grey < 40 || grey > 215;  // within a sixth of black or white
+        }
+      return double(pure) / (image.width() * image.height());
+    };
+    const ui::Picture own = ui::qt::MakePicture(board, "file");
+    const ui::Picture game = ui::qt::MakeLazyPicture(8, 8, "Brett", [board] { return board; });
+    for (double factor : {1.40625, 2.8125}) {
+      const QPixmap* smooth = ui::qt::PixmapFor(own, false, factor);
+      const QPixmap* sharp = ui::qt::PixmapFor(game, false, factor);
+      QVERIFY(smooth && sharp);
+      QCOMPARE(smooth->size(), ui::qt::ScaledSize(QSize(8, 8), factor));
+      QCOMPARE(sharp->size(), smooth->size());
+      // A board of single pixels is the hardest case: even enlarged sharply, at 1.4 every
+      // other new pixel straddles two old ones.
+      QVERIFY2(pureShare(*smooth) < 0.2, "a player's picture is enlarged in blocks");
+      QVERIFY2(pureShare(*sharp) > 0.4, "a game picture is blurred");
+    }
   }
 
   void factorOneIsPixelForPixel_data() {

@@ -10,7 +10,7 @@ namespace ui::qt {
 QtPixelData::QtPixelData(QImage image) : image_(std::move(image)) {}
 
 QtPixelData::QtPixelData(std::function<QImage()> paint, std::function<QImage(double)> paintAt)
-    : paint_(std::move(paint)), paintAt_(std::move(paintAt)) {}
+    : paint_(std::move(paint)), paintAt_(std::move(paintAt)), smooth_(false) {}
 
 QtPixelData::QtPixelData(QImage image, QImage keyed, QImage source)
     : image_(std::move(image)), keyedImage_(std::move(keyed)), source_(std::move(source)) {}
@@ -68,9 +68,11 @@ const QPixmap& QtPixelData::Scaled(double factor, bool keyed) const {
   QPixmap& wanted = keyed ? seeThrough : opaque;
   if (!wanted.isNull() || Image().isNull()) return wanted;
   const QSize size = ScaledSize(image_.size(), factor);
-  if (!source_.isNull()) {
-    // A stretched picture: smooth from its source, the key taken out first (see above).
-    const QImage from = keyed ? KeyedImage(source_) : source_;
+  if (smooth_) {
+    // A player's picture: smooth from what it was made of, the key taken out first (see
+    // MakeStretchedPicture).
+    const QImage& original = source_.isNull() ? image_ : source_;
+    const QImage from = keyed ? KeyedImage(original) : original;
     wanted = QPixmap::fromImage(from.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return wanted;
   }

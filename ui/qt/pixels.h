@@ -31,8 +31,8 @@ class QtPixelData : public PixelData {
   const QPixmap& Keyed() const;
   // The picture `factor` (> 1) times as large, made once per factor and shared by every
   // sprite that shows it. A picture of the game is painted anew at that size where its
-  // painter can, and enlarged sharply otherwise; a stretched one (a player's own picture)
-  // is stretched smoothly from its source again, its key colour taken out first.
+  // painter can, and enlarged sharply otherwise; a player's own picture (from a file, or
+  // stretched from one) is enlarged smoothly from its source, its key colour taken out first.
   const QPixmap& Scaled(double factor, bool keyed) const;
 
  private:
@@ -41,6 +41,7 @@ class QtPixelData : public PixelData {
   std::function<QImage(double)> paintAt_;
   QImage keyedImage_;  // made beforehand, or null: then made from the image on first use
   QImage source_;      // what a stretched picture was made from, or null
+  bool smooth_ = true; // enlarged smoothly (a player's own picture), or sharply (the game's)
   mutable QPixmap opaque_, keyed_;
   mutable std::map<double, std::pair<QPixmap, QPixmap>> scaled_;  // factor: opaque, keyed
 };
