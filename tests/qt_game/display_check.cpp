@@ -98,6 +98,13 @@ int Timing() {
   std::printf("walking %.1f s: %zu frames, %.1f %% of the intervals within 20 ms (goal: >= 95 %%), "
               "median %.1f ms, longest %.1f ms\n",
               walked, walkFrames, 100 * share, median, worst);
+  std::printf("intervals:");
+  for (const auto& [upTo, label] : {std::pair{17.0, "<= 17 ms"}, {20.0, "<= 20 ms"}, {25.0, "<= 25 ms"},
+                                    {33.4, "<= 33 ms"}, {1e9, "longer"}}) {
+    const auto n = std::count_if(intervals.begin(), intervals.end(), [&](double d) { return d <= upTo; });
+    std::printf(" %s %zd,", label, n);
+  }
+  std::printf(" (counted cumulatively)\n");
   std::printf("processor time while walking: %.1f %% of one core (goal: <= 25 %%)\n", 100 * cpu / walked);
   std::printf("frames painted while paused for 3 s: %d (goal: 0)\n", pausedFrames);
   const bool met = share >= 0.95 && cpu / walked <= 0.25 && pausedFrames == 0;
