@@ -6,7 +6,8 @@
 //  - an idle tick of that level: the tick, the window's comparison of what it shows, and the
 //    repaint of what changed, which should be nothing at all.
 // Each is measured beside a copy of one frame-sized image, the least any full frame costs,
-// and the ratios are printed at the end, with the pixels the idle tick painted.
+// and the ratios are printed at the end, with the pixels the idle tick painted. A fourth
+// frame is level 1 on a 3840 x 2160 screen, scaled to fit, beside a copy of a frame that size.
 //
 // Run with QT_QPA_PLATFORM=offscreen (set here when unset): no screen is needed.
 
@@ -24,6 +25,8 @@
 #include <unistd.h>
 
 #include "game/brixa_form.h"
+#include "ui/display_options.h"
+#include "ui/qt/display_scale.h"
 #include "ui/qt/frame_diff.h"
 #include "ui/qt/playfield_painter.h"
 #include "ui/qt/qt_platform.h"
@@ -129,11 +132,12 @@ void BM_PaintAllSprites(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintAllSprites)->Unit(benchmark::kMicrosecond);
 
-// The Qt platform on a full-HD screen, with message boxes and further dialogs answered at once
-// (level 1 opens none while the heroine stands still).
+// The Qt platform on a full-HD screen (or the logical screen of another), with message boxes
+// and further dialogs answered at once (level 1 opens none while the heroine stands still).
 class FullHdPlatform : public ui::qt::QtPlatform {
  public:
-  ui::ScreenSize Screen() const override { return {kScreenWidth, kScreenHeight}; }
+  ui::ScreenSize Logical{kScreenWidth, kScreenHeight};
+  ui::ScreenSize Screen() const override { return Logical; }
 
  protected:
   int DoMessageBox(const std::string&, const std::string&, ui::Buttons) override { return ui::mrOk; }
@@ -143,7 +147,8 @@ class FullHdPlatform : public ui::qt::QtPlatform {
 // Level 1 started as the program starts it, for a new profile in a save file of its own,
 // and ticked until the heroine stands on the floor.
 struct LevelOne {
-  LevelOne() {
+  explicit LevelOne(ui::ScreenSize screen = {kScreenWidth, kScreenHeight}) {
+    Platform.Logical = screen;
     char folder[] = "/tmp/brixa-bench-XXXXXX";
     if (mkdtemp(folder)) Folder = folder;
     Form = std::make_unique<game::TFormBrixa>(Platform, Folder / "Brixa.dat");
@@ -181,6 +186,28 @@ void BM_PaintLevelOne(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintLevelOne)->Unit(benchmark::kMicrosecond);
 
+// A 3840 x 2160 screen: level 1 on its logical screen, scaled to fit.
+const QSize kUhd(3840, 2160);
+
+void BM_PaintLevelOneUhd(benchmark::State& state) {
+  const ui::qt::DisplayScale scale = ui::qt::ScaleFor(ui::DisplayOptions{}, kUhd);
+  LevelOne level({scale.Logical.width(), scale.Logical.height()});
+  if (!level.Started()) return state.SkipWithError("level 1 did not start");
+  QImage frame(kUhd, QImage::Format_ARGB32_Premultiplied);
+  {
+    QPainter warm(&frame);  // the pictures on screen are painted at the factor at first use
+    ui::qt::PaintPlayfield(warm, *level.Form, frame.rect(), scale.Factor);
+  }
+  for (auto _ : state) {
+    QPainter painter(&frame);
+    ui::qt::PaintPlayfield(painter, *level.Form, frame.rect(), scale.Factor);
+    painter.end();
+    benchmark::DoNotOptimize(frame.constBits());
+  }
+  state.counters["factor"] = scale.Factor;
+}
+BENCHMARK(BM_PaintLevelOneUhd)->Unit(benchmark::kMicrosecond);
+
 // Pixels the last run of BM_IdleTickPaint painted, per tick.
 double g_idlePixels = -1;
 
@@ -211,10 +238,10 @@ void BM_IdleTickPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleTickPaint)->Unit(benchmark::kMicrosecond);
 
-void BM_CopyFrame(benchmark::State& state) {
-  QImage source(kScreenWidth, kScreenHeight, QImage::Format_ARGB32_Premultiplied);
+void CopyFrame(benchmark::State& state, QSize size) {
+  QImage source(size, QImage::Format_ARGB32_Premultiplied);
   source.fill(QColor(0, 0, 128));
-  QImage frame(kScreenWidth, kScreenHeight, QImage::Format_ARGB32_Premultiplied);
+  QImage frame(size, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter painter(&frame);
     painter.drawImage(0, 0, source);
@@ -222,7 +249,10 @@ void BM_CopyFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(frame.constBits());
   }
 }
+void BM_CopyFrame(benchmark::State& state) { CopyFrame(state, QSize(kScreenWidth, kScreenHeight)); }
 BENCHMARK(BM_CopyFrame)->Unit(benchmark::kMicrosecond);
+void BM_CopyFrameUhd(benchmark::State& state) { CopyFrame(state, kUhd); }
+BENCHMARK(BM_CopyFrameUhd)->Unit(benchmark::kMicrosecond);
 
 // The console output as usual, and each benchmark's CPU time per iteration kept for the
 // ratio: on a busy machine CPU time is the steadier of the two.
@@ -256,20 +286,23 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  const auto copy = reporter.perIteration.find("BM_CopyFrame");
-  if (copy == reporter.perIteration.end() || copy->second <= 0) return 0;
   const struct {
     const char* Benchmark;
+    const char* Copy;
     const char* What;
   } kRatios[] = {
-      {"BM_PaintAllSprites", "frame with every sprite"},
-      {"BM_PaintLevelOne", "frame of level 1"},
-      {"BM_IdleTickPaint", "idle tick of level 1, painted"},
+      {"BM_PaintAllSprites", "BM_CopyFrame", "frame with every sprite"},
+      {"BM_PaintLevelOne", "BM_CopyFrame", "frame of level 1"},
+      {"BM_IdleTickPaint", "BM_CopyFrame", "idle tick of level 1, painted"},
+      {"BM_PaintLevelOneUhd", "BM_CopyFrameUhd", "3840 x 2160 frame of level 1, scaled to fit (goal: <= 1.5)"},
   };
-  for (const auto& r : kRatios)
-    if (const auto it = reporter.perIteration.find(r.Benchmark); it != reporter.perIteration.end())
-      std::printf("%s = %.2f x a plain frame copy (CPU %.0f us vs %.0f us)\n", r.What, it->second / copy->second,
-                  it->second, copy->second);
+  for (const auto& r : kRatios) {
+    const auto copy = reporter.perIteration.find(r.Copy);
+    const auto it = reporter.perIteration.find(r.Benchmark);
+    if (copy == reporter.perIteration.end() || copy->second <= 0 || it == reporter.perIteration.end()) continue;
+    std::printf("%s = %.2f x a plain frame copy of its size (CPU %.0f us vs %.0f us)\n", r.What,
+                it->second / copy->second, it->second, copy->second);
+  }
   if (g_idlePixels >= 0) std::printf("idle tick of level 1 painted %.0f pixels a tick (goal: 0)\n", g_idlePixels);
   return 0;
 }

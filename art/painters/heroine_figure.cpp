@@ -117,8 +117,11 @@ void Dots(QImage& c, const QTransform& t, std::initializer_list<QPointF> points,
   for (const QPointF& point : points) {
     const QPointF at = t.map(point + QPointF(0.5, 0.5));
     const int x = static_cast<int>(std::floor(at.x())), y = static_cast<int>(std::floor(at.y()));
-    if (x >= 0 && y >= 0 && x < c.width() && y < c.height() && qAlpha(c.pixel(x, y)) != 0)
-      c.setPixel(x, y, colour.rgb());
+    // A dot is one design pixel: a square of canvas pixels on a larger canvas.
+    for (int py = Scaled(y); py < Scaled(y + 1); ++py)
+      for (int px = Scaled(x); px < Scaled(x + 1); ++px)
+        if (px >= 0 && py >= 0 && px < c.width() && py < c.height() && qAlpha(c.pixel(px, py)) != 0)
+          c.setPixel(px, py, colour.rgb());
   }
 }
 

@@ -477,7 +477,7 @@ void DrawWeapon(QImage& canvas, int weapon, const QTransform& place, int rimWidt
 bool PaintItemPicture(std::string_view name, QImage& canvas) {
   for (const ItemPicture& item : kItemPictures) {
     if (item.Name != name) continue;
-    const QRectF box = QRectF(canvas.rect()).adjusted(item.Margin, item.Margin, -item.Margin, -item.Margin);
+    const QRectF box = DesignRect(canvas).adjusted(item.Margin, item.Margin, -item.Margin, -item.Margin);
     switch (item.Item) {
       case 6: DrawMedipack(canvas, Fit(kMedipackUnits, box), item.Rim); break;
       case 7: DrawKey(canvas, Fit(kKeyUnits, box), item.Rim); break;

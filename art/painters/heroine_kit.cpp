@@ -9,6 +9,7 @@
 // pixels become the key colour.
 
 #include <QPainter>
+#include <cmath>
 #include <functional>
 #include <string_view>
 
@@ -18,6 +19,9 @@
 namespace art::heroine {
 
 namespace {
+
+// Set for the length of one picture by PaintHeroinePicture.
+thread_local double gFactor = 1;
 
 bool Solid(QRgb pixel) { return qAlpha(pixel) != 0; }
 
@@ -61,26 +65,36 @@ QImage PaintLayer(const QSize& size, const QTransform& place,
   layer.fill(Qt::transparent);
   QPainter p(&layer);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setTransform(place);
+  p.setTransform(place * QTransform::fromScale(gFactor, gFactor));
   p.setPen(Qt::NoPen);
   paint(p);
   p.end();
   return layer;
 }
 
-}  // namespace
-
-QImage NewCanvas(int width, int height) {
-  QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage Blank(QSize size) {
+  QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
   canvas.fill(Qt::transparent);
   return canvas;
 }
+
+}  // namespace
+
+double Factor() { return gFactor; }
+
+int Scaled(double design) { return static_cast<int>(std::lround(design * gFactor)); }
+
+QRectF DesignRect(const QImage& canvas) {
+  return QRectF(0, 0, canvas.width() / gFactor, canvas.height() / gFactor);
+}
+
+QImage NewCanvas(int width, int height) { return Blank(QSize(Scaled(width), Scaled(height))); }
 
 void AddPart(QImage& canvas, const QTransform& place, const std::function<void(QPainter&)>& paint,
              QRgb rim, int rimWidth) {
   QImage layer = PaintLayer(canvas.size(), place, paint);
   Harden(layer);
-  for (int i = 0; i < rimWidth; ++i) Grow(layer, rim);
+  for (int i = 0, rings = Scaled(rimWidth); i < rings; ++i) Grow(layer, rim);
   for (int y = 0, rows = canvas.height(); y < rows; ++y) {
     const auto* src = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
     auto* dst = reinterpret_cast<QRgb*>(canvas.scanLine(y));
@@ -108,12 +122,12 @@ void EraseUnder(QImage& canvas, const QImage& cover, QPoint coverAt) {
   const QImage covering = cover.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   const int w = canvas.width(), h = canvas.height(), cw = covering.width(), ch = covering.height();
   for (int y = 0; y < h; ++y) {
-    const int cy = y - coverAt.y();
+    const int cy = y - Scaled(coverAt.y());
     if (cy < 0 || cy >= ch) continue;
     const auto* over = reinterpret_cast<const QRgb*>(covering.constScanLine(cy));
     auto* dst = reinterpret_cast<QRgb*>(canvas.scanLine(y));
     for (int x = 0; x < w; ++x) {
-      const int cx = x - coverAt.x();
+      const int cx = x - Scaled(coverAt.x());
       if (cx >= 0 && cx < cw && Solid(over[cx])) dst[x] = 0;
     }
   }
@@ -123,11 +137,13 @@ void EraseUnder(QImage& canvas, const QImage& cover, QPoint coverAt) {
 
 namespace art {
 
-bool PaintHeroinePicture(std::string_view name, QImage& image) {
+bool PaintHeroinePicture(std::string_view name, QImage& image, double factor) {
   const int w = image.width(), h = image.height();
-  QImage canvas = heroine::NewCanvas(w, h);
-  if (!heroine::PaintFigurePicture(name, canvas) && !heroine::PaintItemPicture(name, canvas))
-    return false;
+  QImage canvas = heroine::Blank(image.size());
+  heroine::gFactor = factor;
+  const bool painted = heroine::PaintFigurePicture(name, canvas) || heroine::PaintItemPicture(name, canvas);
+  heroine::gFactor = 1;
+  if (!painted) return false;
   image = image.convertToFormat(QImage::Format_RGB32);
   for (int y = 0; y < h; ++y) {
     const auto* src = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));

@@ -27,8 +27,19 @@ void AddShade(QImage& canvas, const QTransform& place, const std::function<void(
 // in canvas pixels, is not see-through (the thing carried passes behind her).
 void EraseUnder(QImage& canvas, const QImage& cover, QPoint coverAt);
 
-// A fresh, fully transparent canvas.
+// A fresh, fully transparent canvas for a picture of width x height design pixels (times
+// the factor painted at).
 QImage NewCanvas(int width, int height);
+
+// Canvas pixels per design pixel of the picture being painted: 1 for the picture at its own
+// size, more for a larger screen. Parts, rims and dots follow it, so a picture painted at a
+// factor is as crisp as at its own size.
+double Factor();
+// Design pixels as canvas pixels, rounded.
+int Scaled(double design);
+
+// The canvas in design pixels.
+QRectF DesignRect(const QImage& canvas);
 
 // --- the two painters of the other files ---------------------------------------------------------
 

@@ -1,5 +1,7 @@
 #include "art/painters/painter.h"
 
+#include <cmath>
+
 #include "art/picture_table.h"
 
 namespace art {
@@ -11,6 +13,20 @@ QImage PaintPicture(std::string_view name) {
   image.fill(kKeyColour);
   if (PaintHeroinePicture(name, image) || PaintWorldPicture(name, image)) return image;
   return image;  // unknown to both painters: a plain key-coloured (see-through) rectangle
+}
+
+QImage PaintPicture(std::string_view name, double factor) {
+  if (factor == 1) return PaintPicture(name);
+  const PictureSize* size = FindPictureSize(name);
+  if (!size || size->Width <= 0 || size->Height <= 0 || !(factor > 0)) return {};
+  // Each side rounded up: a sprite placed by its rounded edges never shows more than this.
+  QImage image(static_cast<int>(std::ceil(size->Width * factor - 1e-9)),
+               static_cast<int>(std::ceil(size->Height * factor - 1e-9)), QImage::Format_RGB32);
+  image.fill(kKeyColour);
+  // Only the heroine's painter builds its pictures in design coordinates throughout; the
+  // world's painters work on whole pixels (textures, rims) and paint at their own size.
+  if (PaintHeroinePicture(name, image, factor)) return image;
+  return {};
 }
 
 }  // namespace art

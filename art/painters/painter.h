@@ -14,12 +14,17 @@ namespace art {
 // empty picture.
 QImage PaintPicture(std::string_view name);
 
+// The same picture painted `factor` times as large (each side rounded up), for a larger screen;
+// a null image where its painter only paints at the picture's own size.
+QImage PaintPicture(std::string_view name, double factor);
+
 // The key colour painters use behind transparent pictures.
 inline constexpr QRgb kKeyColour = 0xFFFF00FF;  // magenta: never part of the artwork
 inline constexpr QRgb kSaucerKeyColour = 0xFF000080;  // the saucers': the sky's navy
 
 // The two halves of the work; each returns false for a name it does not paint.
-bool PaintHeroinePicture(std::string_view name, QImage& image);  // heroine, arms, weapons, items
+// heroine, arms, weapons, items; at `factor` times the design's size
+bool PaintHeroinePicture(std::string_view name, QImage& image, double factor = 1);
 bool PaintWorldPicture(std::string_view name, QImage& image);    // terrain, enemies, devices
 
 }  // namespace art

@@ -3,10 +3,13 @@
 // see-through ones keep the key colour in their bottom-left pixel (the pixel that names the
 // see-through colour); left and right pictures really face different ways, and animation
 // frames really differ.
+#include <QCryptographicHash>
 #include <QImage>
 #include <QSet>
 #include <QtTest>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -64,7 +67,81 @@ class PicturesTest : public QObject {
   void animationFramesDiffer();
   void paintingIsRepeatable();
   void unknownNamesGiveNoPicture();
+  void ownSizeUnchanged();
+  void paintedAtAFactor_data();
+  void paintedAtAFactor();
+  void heroinePaintedAtEveryFactor();
 };
+
+// Every picture at its own size, as the game showed it before pictures could be painted at
+// other factors: a picture that changes here changes every frame of the game.
+void PicturesTest::ownSizeUnchanged() {
+  QCryptographicHash all(QCryptographicHash::Sha256);
+  for (const art::PictureSize& p : art::AllPictures()) {
+    const QImage image = art::PaintPicture(p.Name).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+      all.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4));
+  }
+  QCOMPARE(all.result().toHex(),
+           QByteArray("57d1469c484b8ee6ac16171b28e86aa14e46b89530e231e72d2fb0313cf571ed"));
+}
+
+// The factors of a 1920 x 1080 and a 3840 x 2160 screen, and a whole one.
+constexpr double kFactors[] = {1.40625, 2.8125, 2};
+
+void PicturesTest::paintedAtAFactor_data() {
+  QTest::addColumn<QByteArray>("name");
+  QTest::addColumn<double>("factor");
+  for (const art::PictureSize& p : art::AllPictures())
+    for (double f : kFactors) QTest::addRow("%s x%g", Name(p.Name).constData(), f) << Name(p.Name) << f;
+}
+
+// A picture painted larger (where its painter can) is the same picture: its size rounded
+// up from the factor, its see-through shape where the original's is (sampled at each original
+// pixel's centre; only the edges may differ), the key colour still in its bottom-left pixel,
+// and the same colours in the same places (the mean over 4 x 4 blocks of original pixels).
+void PicturesTest::paintedAtAFactor() {
+  QFETCH(QByteArray, name);
+  QFETCH(double, factor);
+  const std::string_view n(name.constData(), size_t(name.size()));
+  const QImage large = art::PaintPicture(n, factor);
+  if (large.isNull()) QSKIP("painted at its own size only; the window enlarges it");
+  const QImage own = art::PaintPicture(n);
+  QCOMPARE(large.width(), int(std::ceil(own.width() * factor)));
+  QCOMPARE(large.height(), int(std::ceil(own.height() * factor)));
+  QCOMPARE(Rgb(large.pixel(0, large.height() - 1)), Rgb(own.pixel(0, own.height() - 1)));
+  int agree = 0;
+  for (int y = 0; y < own.height(); ++y)
+    for (int x = 0; x < own.width(); ++x) {
+      const QPoint at(std::min(large.width() - 1, int((x + 0.5) * factor)),
+                      std::min(large.height() - 1, int((y + 0.5) * factor)));
+      agree += (Rgb(own.pixel(x, y)) == kKey) == (Rgb(large.pixel(at)) == kKey);
+    }
+  QVERIFY2(agree >= 0.9 * own.width() * own.height(), "the see-through shape differs");
+  const QImage back = large.scaled(own.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  double difference = 0;
+  int blocks = 0;
+  for (int by = 0; by + 4 <= own.height(); by += 4)
+    for (int bx = 0; bx + 4 <= own.width(); bx += 4) {
+      double a = 0, b = 0;
+      for (int y = by; y < by + 4; ++y)
+        for (int x = bx; x < bx + 4; ++x) {
+          a += qGray(own.pixel(x, y));
+          b += qGray(back.pixel(x, y));
+        }
+      difference += std::abs(a - b) / 16;
+      ++blocks;
+    }
+  if (blocks > 0) QVERIFY2(difference / blocks < 24, "the colours differ");
+}
+
+// The heroine is what the player looks at all the time: every picture of her body is
+// painted at the screen's factor, not enlarged.
+void PicturesTest::heroinePaintedAtEveryFactor() {
+  for (const char* name : {"BrixaRechts", "BrixaLinks", "BrixaRunterRechts", "BrixaHochLinks",
+                           "PistoleRechts", "SitzGewherLinks", "ObenPistoleRechts"})
+    for (double f : kFactors) QVERIFY2(!art::PaintPicture(name, f).isNull(), name);
+}
 
 void PicturesTest::everyPicture_data() {
   QTest::addColumn<QByteArray>("name");

@@ -56,17 +56,30 @@ class RepaintTest : public QObject {
     QTest::addColumn<bool>("seeThrough");
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("ticks");
+    // Smooth motion, with a clock that moves on by none, half or a whole tick's interval
+    // before each tick, so that ticks also arrive while sprites glide; and the window's
+    // physical size when it is scaled (none: the screen's, pixel for pixel).
+    QTest::addColumn<bool>("smooth");
+    QTest::addColumn<QSize>("physical");
     for (int level = 0; level <= 9; ++level)
-      QTest::addRow("level %d", level) << level << 1 << false << QSize(1024, 768) << 250;
+      QTest::addRow("level %d", level) << level << 1 << false << QSize(1024, 768) << 250 << false << QSize();
+    for (int level : {1, 5, 9})
+      QTest::addRow("level %d, smooth", level) << level << 1 << false << QSize(1024, 768) << 250 << true << QSize();
+    QTest::newRow("level 1 on 1920 x 1080") << 1 << 1 << false << QSize(1365, 768) << 250 << false << QSize(1920, 1080);
+    QTest::newRow("level 1 on 1920 x 1080, smooth")
+        << 1 << 1 << false << QSize(1365, 768) << 250 << true << QSize(1920, 1080);
+    QTest::newRow("level 9 on 3840 x 2160, smooth")
+        << 9 << 1 << false << QSize(1365, 768) << 150 << true << QSize(3840, 2160);
     // 1280 x 1024: the bottom pass flies at Top 743, across the floor's lower edge. A round
     // of the saucer takes about 170 ticks there.
     const QSize tall(1280, 1024);
-    QTest::newRow("level 10, the saucer") << 10 << 1 << false << tall << 400;
-    QTest::newRow("level 10, the rider") << 10 << 2 << false << tall << 400;
-    QTest::newRow("level 10, own picture") << 10 << 3 << false << tall << 400;
-    QTest::newRow("level 10, own picture see-through") << 10 << 3 << true << tall << 400;
+    QTest::newRow("level 10, the saucer") << 10 << 1 << false << tall << 400 << false << QSize();
+    QTest::newRow("level 10, the rider") << 10 << 2 << false << tall << 400 << false << QSize();
+    QTest::newRow("level 10, own picture") << 10 << 3 << false << tall << 400 << false << QSize();
+    QTest::newRow("level 10, own picture see-through") << 10 << 3 << true << tall << 400 << false << QSize();
     // A long fight on a small screen, with many boxes and windows opened and closed.
-    QTest::newRow("level 10, the rider on 800 x 600") << 10 << 2 << false << QSize(800, 600) << 2100;
+    QTest::newRow("level 10, the rider on 800 x 600") << 10 << 2 << false << QSize(800, 600) << 2100 << false << QSize();
+    QTest::newRow("level 10, the rider, smooth") << 10 << 2 << false << tall << 400 << true << QSize();
   }
 
   void partialRepaintEqualsFullRepaint() {
@@ -75,8 +88,19 @@ class RepaintTest : public QObject {
     QFETCH(bool, seeThrough);
     QFETCH(QSize, screen);
     QFETCH(int, ticks);
+    QFETCH(bool, smooth);
+    QFETCH(QSize, physical);
     Game g;
     g.Platform.ScreenOverride = ui::ScreenSize{screen.width(), screen.height()};
+    if (smooth || physical.isValid()) {
+      ui::DisplayOptions display;
+      display.Scale = physical.isValid() ? 0 : 1;
+      display.WindowWidth = physical.width();
+      display.WindowHeight = physical.height();
+      display.SmoothMotion = smooth;
+      g.Display = display;
+    }
+    double now = 0;
     g.BossChoice = boss;
     g.BossTransparent = seeThrough;
     if (boss == 3) g.BossPicture = WriteOwnPicture(g.Dir.path());
@@ -88,6 +112,7 @@ class RepaintTest : public QObject {
     // Every weapon in her hands, so that shots, rockets and the flame fly too.
     f.AmmoPistol = f.AmmoUzi = f.AmmoRockets = f.AmmoFlamethrower = 1000;
     QVERIFY(QTest::qWaitForWindowExposed(g.Window.get()));
+    g.Window->SetClock([&now] { return now; });
 
     std::mt19937 rng(7);
     QImage full;
@@ -98,7 +123,8 @@ class RepaintTest : public QObject {
       }
       if (level == 9 && rng() % 4 == 0)  // the gallery's eggs are shot with the mouse
         QTest::mouseClick(g.Window.get(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(int(rng() % unsigned(screen.width())), int(rng() % unsigned(screen.height()))));
+                          QPoint(int(rng() % unsigned(g.Window->width())), int(rng() % unsigned(g.Window->height()))));
+      if (smooth) now += f.Timer.Interval() * double(rng() % 3) / 2;
       QVERIFY2(g.Tick(), "the timer runs");
       // Two times in three the next tick overtakes the repaint, as when painting lags.
       if (rng() % 3 != 0) continue;

@@ -21,6 +21,7 @@
 #include "savefile/save_data.h"
 #include "savefile/save_file.h"
 #include "ui/controls.h"
+#include "ui/display_options.h"
 #include "ui/qt/game_window.h"
 #include "ui/qt/qt_platform.h"
 
@@ -83,6 +84,9 @@ struct Game {
   int BossChoice = 1;
   std::string BossPicture;
   int BossTransparent = 0;
+  // How the game is shown, given to the platform before FormCreate and to the window before
+  // it shows, as the program does; none: the physical screen pixel for pixel.
+  std::optional<ui::DisplayOptions> Display;
 
   bool Start(int level, int maxLevel = 1) {
     if (!Dir.isValid()) return false;
@@ -100,6 +104,7 @@ struct Game {
     data.Speed = 3;
     if (!savefile::WriteSaveFile(save, data)) return false;
 
+    if (Display) Platform.SetDisplayOptions(*Display);
     Platform.MenuName = "Kim";
     Platform.MenuLevel = std::to_string(level);
     Form = std::make_unique<game::TFormBrixa>(Platform, save);
@@ -109,6 +114,7 @@ struct Game {
     // As the program does it, without waiting for the window system: waiting would run
     // the event loop and let the real timer tick on its own.
     Window = std::make_unique<ui::qt::GameWindow>(*Form, Form->Timer);
+    if (Display) Window->SetDisplayOptions(*Display);
     Platform.SetMainWindow(Window.get());
     Window->show();
     return Window->isVisible();

@@ -24,7 +24,7 @@ bool FrameDiff::Shown::operator==(const Shown& other) const {
          SameFont(TextFont, other.TextFont) && Colour == other.Colour;
 }
 
-FrameDiff::Shown FrameDiff::Snapshot(const ui::Control& control) {
+FrameDiff::Shown FrameDiff::Snapshot(const ui::Control& control) const {
   Shown s;
   s.Control = &control;
   if (!control.Visible) return s;
@@ -40,7 +40,7 @@ FrameDiff::Shown FrameDiff::Snapshot(const ui::Control& control) {
       return s;
     }
     case ControlKind::Label:
-      s.Area = LabelArea(static_cast<const ui::Label&>(control));
+      s.Area = LabelArea(static_cast<const ui::Label&>(control), factor_);
       s.Caption = control.Caption;
       s.TextFont = control.TextFont;
       s.Colour = control.Colour;

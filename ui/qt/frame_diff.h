@@ -26,6 +26,14 @@ class FrameDiff {
   // Forget the last snapshot: the next call returns the whole window.
   void Reset() { shown_.clear(); }
 
+  // The display's factor: a label's caption is drawn in a font of that size, and its area
+  // (in the form's logical pixels) follows what it paints at that size. Forgets the last
+  // snapshot.
+  void SetFactor(double factor) {
+    factor_ = factor;
+    Reset();
+  }
+
  private:
   // What one control puts on the screen.
   struct Shown {
@@ -40,10 +48,11 @@ class FrameDiff {
     ui::Color Colour;
     bool operator==(const Shown& other) const;
   };
-  static Shown Snapshot(const ui::Control& control);
+  Shown Snapshot(const ui::Control& control) const;
 
   std::vector<Shown> shown_, next_;
   ui::Color sky_;
+  double factor_ = 1;
 };
 
 }  // namespace ui::qt

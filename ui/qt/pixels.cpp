@@ -1,5 +1,7 @@
 #include "ui/qt/pixels.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -7,10 +9,11 @@ namespace ui::qt {
 
 QtPixelData::QtPixelData(QImage image) : image_(std::move(image)) {}
 
-QtPixelData::QtPixelData(std::function<QImage()> paint) : paint_(std::move(paint)) {}
+QtPixelData::QtPixelData(std::function<QImage()> paint, std::function<QImage(double)> paintAt)
+    : paint_(std::move(paint)), paintAt_(std::move(paintAt)), smooth_(false) {}
 
-QtPixelData::QtPixelData(QImage image, QImage keyed)
-    : image_(std::move(image)), keyedImage_(std::move(keyed)) {}
+QtPixelData::QtPixelData(QImage image, QImage keyed, QImage source)
+    : image_(std::move(image)), keyedImage_(std::move(keyed)), source_(std::move(source)) {}
 
 const QImage& QtPixelData::Image() const {
   if (paint_) {
@@ -46,6 +49,46 @@ const QPixmap& QtPixelData::Keyed() const {
   return keyed_;
 }
 
+QSize ScaledSize(QSize size, double factor) {
+  const auto side = [factor](int n) { return std::max(1, static_cast<int>(std::ceil(n * factor - 1e-9))); };
+  return QSize(side(size.width()), side(size.height()));
+}
+
+QImage SharpScaled(const QImage& image, QSize size) {
+  if (image.isNull() || size.isEmpty()) return {};
+  const int whole = std::max(1, static_cast<int>(std::ceil(std::max(
+                                    double(size.width()) / image.width(), double(size.height()) / image.height()))));
+  const QImage squares = image.scaled(image.size() * whole, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  return squares.size() == size ? squares
+                                : squares.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+const QPixmap& QtPixelData::Scaled(double factor, bool keyed) const {
+  auto& [opaque, seeThrough] = scaled_.try_emplace(factor).first->second;
+  QPixmap& wanted = keyed ? seeThrough : opaque;
+  if (!wanted.isNull() || Image().isNull()) return wanted;
+  const QSize size = ScaledSize(image_.size(), factor);
+  if (smooth_) {
+    // A player's picture: smooth from what it was made of, the key taken out first (see
+    // MakeStretchedPicture).
+    const QImage& original = source_.isNull() ? image_ : source_;
+    const QImage from = keyed ? KeyedImage(original) : original;
+    wanted = QPixmap::fromImage(from.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return wanted;
+  }
+  QImage painted = paintAt_ ? paintAt_(factor) : QImage();
+  if (painted.size() != size) painted = QImage();
+  if (!painted.isNull()) {
+    // Painted at that size: its edges are as hard as the original's.
+    wanted = QPixmap::fromImage(keyed ? KeyedImage(painted) : painted);
+  } else {
+    // Premultiplied before the smoothing step, so see-through pixels do not bleed their
+    // key colour into the edge.
+    wanted = QPixmap::fromImage(SharpScaled(keyed ? KeyedImage(image_) : image_, size));
+  }
+  return wanted;
+}
+
 Picture MakePicture(QImage image, std::string source) {
   Picture p;
   p.Source = std::move(source);
@@ -57,12 +100,17 @@ Picture MakePicture(QImage image, std::string source) {
 }
 
 Picture MakeLazyPicture(int width, int height, std::string source, std::function<QImage()> paint) {
+  return MakeLazyPicture(width, height, std::move(source), std::move(paint), {});
+}
+
+Picture MakeLazyPicture(int width, int height, std::string source, std::function<QImage()> paint,
+                        std::function<QImage(double)> paintAt) {
   Picture p;
   p.Source = std::move(source);
   if (width <= 0 || height <= 0) return p;
   p.Width = width;
   p.Height = height;
-  p.Pixels = std::make_shared<const QtPixelData>(std::move(paint));
+  p.Pixels = std::make_shared<const QtPixelData>(std::move(paint), std::move(paintAt));
   return p;
 }
 
@@ -76,13 +124,14 @@ Picture MakeStretchedPicture(const QImage& image, int width, int height, std::st
   QImage keyed = KeyedImage(image).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   p.Width = width;
   p.Height = height;
-  p.Pixels = std::make_shared<const QtPixelData>(std::move(opaque), std::move(keyed));
+  p.Pixels = std::make_shared<const QtPixelData>(std::move(opaque), std::move(keyed), image);
   return p;
 }
 
-const QPixmap* PixmapFor(const Picture& picture, bool transparent) {
+const QPixmap* PixmapFor(const Picture& picture, bool transparent, double factor) {
   const auto* data = dynamic_cast<const QtPixelData*>(picture.Pixels.get());
   if (!data || data->Image().isNull()) return nullptr;
+  if (factor > 1) return &data->Scaled(factor, transparent);
   return transparent ? &data->Keyed() : &data->Opaque();
 }
 

@@ -8,6 +8,7 @@
 
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/qt/motion.h"
 
 namespace ui::qt {
 
@@ -23,14 +24,23 @@ namespace ui::qt {
 void PaintPlayfield(QPainter& painter, const ui::Form& form);
 
 // The same, but only what lies in `area` of the device: the sky there and the controls that
-// reach into it (the painter should be clipped to `area`).
-void PaintPlayfield(QPainter& painter, const ui::Form& form, const QRect& area);
+// reach into it (the painter should be clipped to `area`). With a `factor` above 1 the
+// form's logical pixels are drawn that many device pixels large: each edge of a sprite at
+// its rounded place (display_scale.h), its picture made at that factor, the captions in a
+// font of that factor; `area` is then in device pixels.
+void PaintPlayfield(QPainter& painter, const ui::Form& form, const QRect& area, double factor = 1);
+
+// The same between two ticks: each sprite that glides is drawn at its place at `progress`.
+void PaintPlayfield(QPainter& painter, const ui::Form& form, const QRect& area, double factor,
+                    const Motion& motion, double progress);
 
 // The window rectangle a visible label paints: its background, if not transparent, and its
-// caption with the halo (empty when it paints nothing).
-QRect LabelArea(const ui::Label& label);
+// caption with the halo (empty when it paints nothing). At a factor above 1: the logical
+// rectangle whose device pixels cover what it paints at that factor.
+QRect LabelArea(const ui::Label& label, double factor = 1);
 
-// The font a label of the playfield is drawn in (pixel height and weight of `font`).
-QFont PlayfieldFont(const ui::Font& font);
+// The font a label of the playfield is drawn in (pixel height and weight of `font`, times
+// `factor`).
+QFont PlayfieldFont(const ui::Font& font, double factor = 1);
 
 }  // namespace ui::qt

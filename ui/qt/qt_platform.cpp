@@ -18,6 +18,7 @@
 #include "art/painters/painter.h"
 #include "art/picture_table.h"
 #include "ui/bitmap_reader.h"
+#include "ui/qt/display_scale.h"
 #include "ui/qt/form_view.h"
 #include "ui/qt/pixels.h"
 
@@ -94,10 +95,15 @@ QString QtFileFilter(std::string_view filter) {
 
 QtPlatform::QtPlatform() = default;
 
-ScreenSize QtPlatform::Screen() const {
+QSize PrimaryScreenSize() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return {};
-  const QSize s = screen->geometry().size();
+  return screen ? screen->geometry().size() : QSize();
+}
+
+ScreenSize QtPlatform::Screen() const {
+  const QSize screen = PrimaryScreenSize();
+  if (screen.isEmpty() && display_.FullScreen()) return {};
+  const QSize s = ScaleFor(display_, screen).Logical;
   return {s.width(), s.height()};
 }
 
@@ -107,8 +113,10 @@ Picture QtPlatform::TemplatePicture(std::string_view name) {
   const art::PictureSize* size = art::FindPictureSize(name);
   Picture p = name == art::kEmptyPictureName || !size
                   ? Picture{0, 0, std::string(name), nullptr}
-                  : MakeLazyPicture(size->Width, size->Height, std::string(name),
-                                    [key = std::string(name)] { return art::PaintPicture(key); });
+                  : MakeLazyPicture(
+                        size->Width, size->Height, std::string(name),
+                        [key = std::string(name)] { return art::PaintPicture(key); },
+                        [key = std::string(name)](double factor) { return art::PaintPicture(key, factor); });
   templates_.emplace(std::string(name), p);
   return p;
 }

@@ -3,6 +3,7 @@
 // the file-open dialog, the screen, the game's painted pictures and pictures from files.
 // Needs a QApplication for everything but TemplatePicture, LoadPicture and the random numbers.
 
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/display_options.h"
 #include "ui/platform.h"
 
 class QWidget;
@@ -23,7 +25,13 @@ class QtPlatform : public Platform {
  public:
   QtPlatform();
 
+  // The logical screen: the physical one (or the window's client area) divided by the
+  // display's scale factor, see display_scale.h.
   ScreenSize Screen() const override;
+  // How the game is shown; set before the game lays itself out (FormCreate), because the
+  // logical screen follows from it.
+  void SetDisplayOptions(const ui::DisplayOptions& options) { display_ = options; }
+  const ui::DisplayOptions& Display() const { return display_; }
   // Painted once per name and then shared; the empty picture and unknown names give a named
   // picture without size or pixels.
   Picture TemplatePicture(std::string_view name) override;
@@ -56,7 +64,12 @@ class QtPlatform : public Platform {
   std::map<std::string, Picture, std::less<>> templates_;
   std::mt19937 rng_;
   QWidget* mainWindow_ = nullptr;
+  // Until told otherwise the game sees the physical screen, as the window shows it.
+  ui::DisplayOptions display_{.Scale = 1};
 };
+
+// The size of the primary screen in device-independent pixels (empty without one).
+QSize PrimaryScreenSize();
 
 // "Bilder|*.bmp" (pairs of description and patterns, all separated by "|", patterns among
 // themselves by ";") as a Qt file-dialog filter: "Bilder (*.bmp)", pairs joined by ";;".
