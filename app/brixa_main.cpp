@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "app/command_line.h"
-#include "app/display_hookup.h"
 #include "app/file_size_signal.h"
 #include "app/recording_platform.h"
 #include "app/replay_window.h"
@@ -23,6 +22,7 @@
 #include "game/brixa_form.h"
 #include "game/dialog_context_of.h"
 #include "pad/bound_keys.h"
+#include "pad/options.h"
 #include "settings/settings_file.h"
 #include "settings/settings_place.h"
 #include "ui/qt/game_window.h"
@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
   // them is needed to play: whatever the file holds, the game starts.
   const std::filesystem::path settingsPath = app::SettingsFileAtStart(app::RunningProgramFolder());
   settings::UseSettingsFile(settingsPath);
-  app::ApplyDisplayOptions(app::DisplayOptionsFor(settings::ReadSettingsFile(settingsPath).Ini, line));
+  const settings::IniFile ini = settings::ReadSettingsFile(settingsPath).Ini;
+  const ui::DisplayOptions display = app::DisplayOptionsFor(ini, line);
   std::unique_ptr<app::RecordingPlatform> recording;
   if (line.Record) {
     std::string why;
@@ -98,8 +99,11 @@ int main(int argc, char** argv) {
   }
   ui::qt::QtPlatform plain;
   ui::qt::QtPlatform& platform = recording ? *recording : plain;
+  // The logical screen the game is built for follows the scale, from the start menu on.
+  platform.SetDisplayOptions(display);
   game::TFormBrixa form(platform, savePath);
   ui::qt::PadPump pads;  // from the start menu on; the game's keys once its window is up
+  pads.SetOptions(pad::PadOptions::FromText(ini.SectionText("Gamepad")));
 
   if (line.QuickStart()) form.StartChoice = menu::MenuChoice{line.Profile.value_or(""), line.Level.value_or("")};
   form.FormCreate();
@@ -113,6 +117,7 @@ int main(int argc, char** argv) {
 
   form.OnClosed = [] { QCoreApplication::quit(); };
   ui::qt::GameWindow window(form, form.Timer);
+  window.SetDisplayOptions(display);
   platform.SetMainWindow(&window);  // boxes and dialogs opened during play sit over the game
   if (recording) recording->Attach(window, form);
   pads.PlayIn(&window, [&form](pad::Action a) { return pad::BoundKey(form.SaveData.KeyBindings, a); },
@@ -120,7 +125,7 @@ int main(int argc, char** argv) {
   if (line.QuitAfterFirstFrame)
     window.OnFirstFrame = [&app] { QTimer::singleShot(0, &app, &QCoreApplication::quit); };
   const ui::ScreenSize screen = platform.Screen();
-  if (form.Width() == screen.Width && form.Height() == screen.Height)
+  if (display.FullScreen() && form.Width() == screen.Width && form.Height() == screen.Height)
     window.showFullScreen();
   else
     window.show();  // a screen outside the form's limits: the form's own size at its place

@@ -65,9 +65,9 @@ ui::ComboBox& AddList(ui::Form& form, const char* name, ui::Control* parent, int
 
 TFormEinstellungen::TFormEinstellungen(ui::Platform& platform, std::filesystem::path settingsFile)
     : ui::Form(platform, "TFormEinstellungen"), file_(std::move(settingsFile)) {
-  PlaceDialog(*this, "Einstellungen", 273, 176);
+  PlaceDialog(*this, "Einstellungen", 273, 198);
 
-  GroupBoxBildschirm = &AddGroupBox(*this, "GroupBoxBildschirm", nullptr, 0, 0, 273, 128, "Bildschirm");
+  GroupBoxBildschirm = &AddGroupBox(*this, "GroupBoxBildschirm", nullptr, 0, 0, 273, 150, "Bildschirm");
   LabelSkalierung = &AddLabel(*this, "LabelSkalierung", GroupBoxBildschirm, kLabelLeft, 28, "Skalierung:");
   ComboBoxSkalierung = &AddList(*this, "ComboBoxSkalierung", GroupBoxBildschirm, 24);
   ComboBoxSkalierung->Items.push_back(kAutomatic);
@@ -78,11 +78,14 @@ TFormEinstellungen::TFormEinstellungen(ui::Platform& platform, std::filesystem::
   for (const settings::WindowSize& size : kWindows) ComboBoxFenster->Items.push_back(WindowEntry(size));
   CheckBoxFluessig = &AddCheckBox(*this, "CheckBoxFluessig", GroupBoxBildschirm, kLabelLeft, 94, 0, "&Flüssige Bewegung");
   CheckBoxFluessig->Hint = "Bewegt die Bilder zwischen den Schritten des Spiels weich weiter";
+  // The game's logical screen is fixed while it runs: a level is built for it.
+  LabelNaechsterStart = &AddLabel(*this, "LabelNaechsterStart", GroupBoxBildschirm, kLabelLeft, 124,
+                                  "Gilt ab dem nächsten Start des Spiels.");
 
-  ButtonOK = &AddButton(*this, "ButtonOK", nullptr, 50, 140, 75, 25, "&OK");
+  ButtonOK = &AddButton(*this, "ButtonOK", nullptr, 50, 162, 75, 25, "&OK");
   ButtonOK->Default = true;
   ButtonOK->OnClick = [this] { ButtonOKClick(); };
-  ButtonAbbrechen = &AddButton(*this, "ButtonAbbrechen", nullptr, 148, 140, 75, 25, "&Abbrechen");
+  ButtonAbbrechen = &AddButton(*this, "ButtonAbbrechen", nullptr, 148, 162, 75, 25, "&Abbrechen");
   ButtonAbbrechen->Cancel = true;
   ButtonAbbrechen->ModalResult = ui::mrCancel;
 

@@ -24,6 +24,7 @@ class TFormEinstellungen : public ui::Form {
   ui::Label* LabelSkalierung = nullptr;
   ui::ComboBox* ComboBoxSkalierung = nullptr;
   ui::Label* LabelFenster = nullptr;
+  ui::Label* LabelNaechsterStart = nullptr;
   ui::ComboBox* ComboBoxFenster = nullptr;
   ui::CheckBox* CheckBoxFluessig = nullptr;
   ui::Button* ButtonOK = nullptr;

@@ -65,6 +65,14 @@ std::string IniFile::Text() const {
   return text;
 }
 
+std::string IniFile::SectionText(std::string_view name) const {
+  std::string text;
+  if (const Section* section = FindSection(name))
+    for (const Line& line : section->Lines)
+      if (&line != &section->Lines.front() || section->Name.empty()) text += line.Raw + "\n";
+  return text;
+}
+
 const IniFile::Section* IniFile::FindSection(std::string_view name) const {
   for (const Section& section : sections_)
     if (SameName(section.Name, name)) return &section;

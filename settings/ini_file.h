@@ -24,6 +24,9 @@ class IniFile {
   // The value of the first line with this key in the first section of this name.
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
   void Set(std::string_view section, std::string_view key, std::string_view value);
+  // Every line of the first section of this name but its header, as read: for a part that
+  // keeps a text form of its own settings (the pads' buttons).
+  std::string SectionText(std::string_view section) const;
 
  private:
   struct Line {

@@ -48,6 +48,13 @@ TEST(IniFile, FindsValuesAsPeopleWriteThem) {
   }
 }
 
+TEST(IniFile, ASectionsTextIsItsLinesWithoutTheHeader) {
+  const IniFile ini = IniFile::Parse("top = 1\n[Gamepad]\nrumble = off\n# mine\n[Bildschirm]\nscale = 2\n");
+  EXPECT_EQ(ini.SectionText("gamepad"), "rumble = off\n# mine\n");
+  EXPECT_EQ(ini.SectionText(""), "top = 1\n");
+  EXPECT_EQ(ini.SectionText("Ton"), "");
+}
+
 TEST(IniFile, RewriteKeepsEveryLineAndChangesOnlyTheValuesSet) {
   using Sets = std::vector<std::pair<const char*, const char*>>;  // key, value in [Bildschirm]
   const struct {
