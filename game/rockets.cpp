@@ -73,7 +73,7 @@ void Projectiles::MoveRockets() {
     const ui::Sprite& b = *f_.Blocks[near.Index[static_cast<std::size_t>(n)]];
     hit = Overlaps(aheadLeft, rocket.Top, rocket.Height, rocket.Width, b.Left, b.Top, b.Height, b.Width);
   }
-  // f_.Aliens are met 60 pixels to either side, so a rocket flying left reaches one step further
+  // Aliens are met 60 pixels to either side, so a rocket flying left reaches one step further
   // than one flying right, and an upward rocket hits what spans its column widely enough.
   for (int k = 1; k <= 4 && !hit; ++k) {
     ui::Sprite& alien = *f_.Foes.Aliens[static_cast<std::size_t>(k)];

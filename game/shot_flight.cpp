@@ -44,7 +44,7 @@ void Projectiles::MoveShots() {
     TShot& shot = Shots[static_cast<std::size_t>(i)];
     if (!shot.Image->Visible) continue;
     const Rect next = NextStep(shot);
-    // f_.Blocks stop bullets whether they are shown or not; touching counts, so a bullet whose
+    // Blocks stop bullets whether they are shown or not; touching counts, so a bullet whose
     // next place would just touch a block vanishes where it is.
     bool hit = false;
     const BlockList near = f_.BlocksNear(next.Left, next.Top, next.Left + next.Width, next.Top + next.Height);
