@@ -200,6 +200,8 @@ class TFormBrixa : public ui::Form, public GameState {
 // (levels.cpp).
 void BuildLevelPart(TFormBrixa& f);
 
+inline void FormPart::Play(ui::Sound sound) const { f_.platform().PlaySound(sound); }
+
 // The variable `Field` of the part `Part` (&TFormBrixa::Weapons, ...) of a form: a table that
 // names the state of several parts holds it as a plain function pointer.
 template <auto Part, auto Field>

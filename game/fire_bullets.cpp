@@ -129,6 +129,7 @@ void Projectiles::FirePistol() {
   shot->Image->Visible = true;
   shot->Kind = 1;
   ShowAmmo(--AmmoPistol);
+  Play(ui::Sound::PistolShot);
 }
 
 void Projectiles::FireUzi() {
@@ -142,6 +143,7 @@ void Projectiles::FireUzi() {
   shot->Kind = 2;
   shot->Image->Visible = true;
   if (UziAlternate) ShowAmmo(--AmmoUzi);
+  Play(ui::Sound::UziShot);
 }
 
 void Projectiles::FireRifle() {
@@ -154,6 +156,7 @@ void Projectiles::FireRifle() {
   SpawnBullet(*shot, 3);
   shot->Image->Visible = true;
   shot->Kind = 3;
+  Play(ui::Sound::RifleShot);
 }
 
 void Projectiles::PullTrigger() {

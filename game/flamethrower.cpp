@@ -47,9 +47,19 @@ void Projectiles::BurnAliens() {
     ui::Sprite& alien = *f_.Foes.Aliens[static_cast<std::size_t>(k)];
     if (!alien.Visible || !Overlaps(*f_.Flammen, alien)) continue;
     f_.Foes.AlienEnergy[static_cast<std::size_t>(k)] -= kBurn;
-    if (f_.Foes.AlienEnergy[static_cast<std::size_t>(k)] <= 0) alien.Visible = false;
+    if (f_.Foes.AlienEnergy[static_cast<std::size_t>(k)] <= 0) {
+      alien.Visible = false;
+      Play(ui::Sound::AlienDestroyed);
+    }
     if (!f_.Foes.Aliens[1]->Visible) f_.TrainingDeed(TrainingStage::ShootAlien);
   }
+}
+
+void Projectiles::SoundFlame() {
+  // Before the components are made (a start the menu cancelled) there is no flame at all.
+  if (!f_.Flammen || f_.Flammen->Visible == flameHeard_) return;
+  flameHeard_ = f_.Flammen->Visible;
+  Play(flameHeard_ ? ui::Sound::FlameStart : ui::Sound::FlameStop);
 }
 
 void Projectiles::FlameRefresh() {

@@ -64,6 +64,7 @@ class Heroine : public FormPart {
 
  private:
   void ShiftOverlays(int dx, int dy);
+  bool airborne_ = false;  // a jump began and has not landed yet
 
   struct BoundOverlay {
     ui::Sprite* Overlay = nullptr;

@@ -75,6 +75,7 @@ void Inventory::SelectNextItem() {
     }
   }
   f_.SelectedItem = next->Code;
+  Play(ui::Sound::ItemSelected);
 
   f_.GewahlteWaffe->SetPicture(f_.Spr(next->HudPicture).GetPicture());
   if (next->Count) {
@@ -94,6 +95,7 @@ void Inventory::UseMedipack() {
   f_.Energy = target;
   f_.BrixaEnergiebalken->Width = target;
   --MedipackCount;
+  Play(ui::Sound::MedipackUsed);
   f_.SchussAnzahl->SetText(std::to_string(MedipackCount));
 }
 
@@ -118,6 +120,7 @@ void Inventory::CollectPickups() {
     // A hidden pickup was taken already; touching edges count as overlap.
     if (!Overlaps(*f_.ImageBrixa, pickup) || !pickup.Visible) continue;
     *row.Count(f_) += row.Amount;
+    Play(row.Item == kMedipack ? ui::Sound::PickupMedipack : ui::Sound::PickupWeapon);
     if (f_.SelectedItem == row.Item) f_.SchussAnzahl->SetText(std::to_string(*row.Count(f_)));
     if (row.Item == kPistol) f_.TrainingDeed(TrainingStage::TakePistol);
     pickup.Visible = false;
@@ -129,6 +132,7 @@ void Inventory::CollectKey() {
   if (key.Visible && Overlaps(key, *f_.ImageBrixa)) {
     HasKey = true;
     key.Visible = false;
+    Play(ui::Sound::PickupKey);
   }
 }
 

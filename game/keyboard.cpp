@@ -28,9 +28,22 @@ constexpr int kHelpKey = 112;    // F1
 constexpr int kCrouchOffset = 61;  // 141 standing - 80 crouching: the feet stay in place
 constexpr int kLookUpOffset = 13;  // 141 standing - 128 looking up
 
+// A key may show or hide the flame on any of its ways out; its loop follows at the end.
+class FlameSoundAfterKey {
+ public:
+  explicit FlameSoundAfterKey(Projectiles& weapons) : weapons_(weapons) {}
+  ~FlameSoundAfterKey() { weapons_.SoundFlame(); }
+  FlameSoundAfterKey(const FlameSoundAfterKey&) = delete;
+  FlameSoundAfterKey& operator=(const FlameSoundAfterKey&) = delete;
+
+ private:
+  Projectiles& weapons_;
+};
+
 }  // namespace
 
 void TFormBrixa::FormKeyDown(int key) {
+  const FlameSoundAfterKey flameSound(Weapons);
   const auto& keys = SaveData.KeyBindings;
   auto bound = [&](savefile::KeyAction a) { return key == keys[a]; };
 
@@ -100,6 +113,7 @@ void TFormBrixa::FormKeyDown(int key) {
 }
 
 void TFormBrixa::FormKeyUp(int key) {
+  const FlameSoundAfterKey flameSound(Weapons);
   if (!LevelRules().HearsKeyUps()) return;
 
   const auto& keys = SaveData.KeyBindings;

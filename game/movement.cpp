@@ -82,8 +82,14 @@ int Heroine::FreeFall() {
 }
 
 void Heroine::GravityStep() {
+  const bool wasFalling = Falling;
   const int d = FreeFall();
-  if (d == 0) return;
+  if (d == 0) {
+    // A fall or a jump ended on ground: one landing for each.
+    if (wasFalling || airborne_) Play(ui::Sound::Landing);
+    airborne_ = false;
+    return;
+  }
   f_.ImageBrixa->Top += d;
   ShiftOverlaysY(d);
   f_.FollowPlayer();
@@ -138,6 +144,10 @@ void Heroine::WalkBackwards() {
 
 void Heroine::JumpStep() {
   ++JumpTick;
+  if (JumpTick == 1) {
+    airborne_ = true;
+    Play(ui::Sound::Jump);
+  }
   if (JumpTick >= 1 && JumpTick <= kRisingTicks) {
     const int s = FreeStep(0, -1, true);
     if (s >= 1) {

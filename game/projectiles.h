@@ -41,6 +41,9 @@ class Projectiles : public FormPart {
   // The rocket in flight: 1 left, 2 right, 3 up, 0 none. With several shown (only a script
   // can do that) the last one counts, as the rocket step takes it.
   int FlyingRocket() const;
+  // After every tick and key: the flame's loop starts when it shows and stops when it hides,
+  // wherever it was shown or hidden.
+  void SoundFlame();
 
   int AmmoPistol = 0, AmmoUzi = 0, AmmoRifle = 0, AmmoFlamethrower = 0, AmmoRockets = 0;
   // The latches: a weapon fires on a press only once its latch is set.
@@ -57,6 +60,7 @@ class Projectiles : public FormPart {
   TShot* FreeShot();  // the first bullet of the pool not in flight, or nullptr
   void SpawnBullet(TShot& shot, byte kind);  // place, picture and direction; not shown yet
   void ShowAmmo(int count);
+  bool flameHeard_ = false;  // the flame's loop is playing
 
   struct BoundSpawn {
     const ui::Sprite* XOf;

@@ -21,6 +21,7 @@ void Projectiles::LaunchRocket() {
   ui::Sprite& up = *Rockets[3];
   if (FlyingRocket() != 0) return;  // one in flight: nothing is spent
   ShowAmmo(--AmmoRockets);
+  Play(ui::Sound::RocketLaunch);
 
   const ui::Sprite& p = *f_.ImageBrixa;
   const bool facingRight = f_.Brixa.Facing == Side::Right;
@@ -75,6 +76,7 @@ void Projectiles::MoveRockets() {
   }
   // Aliens are met 60 pixels to either side, so a rocket flying left reaches one step further
   // than one flying right, and an upward rocket hits what spans its column widely enough.
+  bool metAlien = false;
   for (int k = 1; k <= 4 && !hit; ++k) {
     ui::Sprite& alien = *f_.Foes.Aliens[static_cast<std::size_t>(k)];
     if (!alien.Visible) continue;
@@ -83,11 +85,15 @@ void Projectiles::MoveRockets() {
           Overlaps(rocket.Left - kRocketStep, rocket.Top, rocket.Height, rocket.Width, alien.Left,
                    alien.Top, alien.Height, alien.Width);
     if (!hit) continue;
+    metAlien = true;
     f_.Foes.AlienEnergy[static_cast<std::size_t>(k)] -= kRocketDamage;
     if (f_.Foes.AlienEnergy[static_cast<std::size_t>(k)] <= 0) alien.Visible = false;
+    Play(alien.Visible ? ui::Sound::AlienHit : ui::Sound::AlienDestroyed);
     if (!f_.Foes.Aliens[1]->Visible) f_.TrainingDeed(TrainingStage::ShootAlien);
   }
 
+  // A block stops it with a strike; an alien it meets is heard hit or destroyed instead.
+  if (hit && !metAlien) Play(ui::Sound::RocketStrike);
   const int screenWidth = f_.platform().Screen().Width;
   switch (r) {
     case 1:

@@ -58,6 +58,7 @@ void Projectiles::MoveShots() {
     }
     if (hit) {
       shot.Image->Visible = false;
+      Play(ui::Sound::BulletStopped);
     } else {
       shot.Image->Left = next.Left;
       shot.Image->Top = next.Top;
@@ -100,7 +101,10 @@ void Projectiles::ResolveShotHits() {
       f_.Foes.AlienEnergy[static_cast<std::size_t>(k)] -= ShotDamage(shot.Kind);
       if (f_.Foes.AlienEnergy[static_cast<std::size_t>(k)] <= 0) {
         alien.Visible = false;
+        Play(ui::Sound::AlienDestroyed);
         f_.TrainingDeed(TrainingStage::ShootAlien);  // the training's "shoot the alien" is fulfilled
+      } else {
+        Play(ui::Sound::AlienHit);
       }
     }
   }

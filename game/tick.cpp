@@ -121,10 +121,12 @@ void TFormBrixa::TimerTimer() {
 
   // 14. The view follows the heroine.
   FollowPlayer();
+  Weapons.SoundFlame();
 }
 
 void TFormBrixa::CompleteLevel() {
   Timer.SetInterval(0);
+  platform().PlaySound(ui::Sound::LevelCompleted);
   ImageBrixa->Top = 0;
   ImageBrixa->Left = 0;
   Brixa.ClearMovementFlags();
