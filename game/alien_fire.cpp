@@ -49,11 +49,13 @@ void Enemies::AlienFire() {
         shot.SetPicture(f_.Enemy.ShotLeft->GetPicture());
         PlaceControl(shot, alien.Left - f_.Enemy.ShotLeft->Width, alien.Top + kMuzzleDrop);
         shot.Visible = true;
+        Play(ui::Sound::EnemyShot);
       } else if (alien.Left + alien.Width < heroine.Left) {
         AlienShotDirection[k] = ShotDirection::Right;
         shot.SetPicture(f_.Enemy.ShotRight->GetPicture());
         PlaceControl(shot, alien.Left + alien.Width, alien.Top + kMuzzleDrop);
         shot.Visible = true;
+        Play(ui::Sound::EnemyShot);
       }
     }
 

@@ -21,6 +21,12 @@ void Devices::AnimateSurfaces() {
   AnimateFire();
 }
 
+void Devices::FuseBurning(bool burning) {
+  if (burning == fuseHeard_) return;
+  fuseHeard_ = burning;
+  Play(burning ? ui::Sound::FuseStart : ui::Sound::FuseStop);
+}
+
 void Devices::AnimateWater() {
   const ui::ScreenSize screen = f_.platform().Screen();
   const ui::Sprite& frame = *f_.Device.WaterFrames[SurfacePhase == 1 ? 0 : 1];

@@ -24,6 +24,9 @@ class Devices : public FormPart {
   void AnimateSurfaces();
   void AnimateWater();
   void AnimateFire();
+  // The burning fuse is a loop: heard from the first tick it burns until it is out or the
+  // level is left.
+  void FuseBurning(bool burning);
 
   TrainingStage TrainingStep = TrainingStage::Welcome;
   bool TrainingStepDone = false;
@@ -40,6 +43,9 @@ class Devices : public FormPart {
   // The surfaces above the deadly tiles, 1-based as the game counts (index 0 unused).
   std::array<ui::Sprite*, 10> WaterSurfaces{};
   std::array<ui::Sprite*, 7> FireSurfaces{};
+
+ private:
+  bool fuseHeard_ = false;  // the fuse's loop is playing
 };
 
 }  // namespace game

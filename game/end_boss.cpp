@@ -148,6 +148,7 @@ void Enemies::BossStep(ui::Sprite& boss) {
       PlaceControl(beamed, beam.Left + beam.Width / 2, beam.Top + beam.Height - beamed.Height);
       beamed.Visible = true;
       BeamTicks = kBeamShowTicks;
+      Play(ui::Sound::Beam);
     } else {
       beam.Visible = false;
     }

@@ -104,6 +104,7 @@ void Inventory::UseKey() {
   if (Overlaps(*f_.ImageBrixa, *keyhole_) && HasKey) {
     HasKey = false;
     f_.Gear.KeyholeOpened = true;
+    Play(ui::Sound::GateOpened);
   }
 }
 

@@ -29,7 +29,11 @@ class Level4 final : public Level {
     ++f.Gear.FuseTicks;
     ui::Sprite& fuse = *f.Device.Fuse;
     if (f.Gear.FuseTicks % kBurnEvery == 0 && fuse.Width > 0) --fuse.Width;
-    if (fuse.Width <= 0) f.Defeat(DefeatKind::Lost);
+    f.Gear.FuseBurning(fuse.Width > 0);
+    if (fuse.Width <= 0) {
+      f.platform().PlaySound(ui::Sound::Dynamite);
+      f.Defeat(DefeatKind::Lost);
+    }
   }
 
   // Read from the fuse's sprite when the question is asked, whatever made her lose.

@@ -84,6 +84,7 @@ class Gallery final : public Level {
     if (n < 1 || n > 20) return;
     f.Weapons.Shots[std::size_t(n)].Image->Visible = false;
     --f.Gear.EggsLeft;
+    f.platform().PlaySound(ui::Sound::EggHit);
     f.LabelEiTreff->SetText("Sie müssen noch: " + std::to_string(f.Gear.EggsLeft) + " Eier treffen");
   }
 

@@ -43,26 +43,40 @@ std::size_t First(const std::vector<Sound>& heard, Sound s) {
   return static_cast<std::size_t>(std::find(heard.begin(), heard.end(), s) - heard.begin());
 }
 
-TEST(SoundEvents, LevelOnePlayedByKeys) {
-  testsupport::TempFolder folder("brixa-sounds");
+// Runs an end-to-end script of tests/e2e on a copy of its save file and returns what the
+// platform was told to play.
+struct Played {
+  std::vector<Sound> Heard;
+  std::ostringstream Out, Err;
+  std::unique_ptr<sim::Runner> Runner;  // last: it goes first, before what it writes to
+};
+std::unique_ptr<Played> Play(const testsupport::TempFolder& folder, const char* scriptName) {
   const std::filesystem::path e2e = BRIXA_E2E_DIR;
   std::filesystem::copy_file(e2e / "data" / "every_level.dat", folder.path() / "Brixa.dat");
-  std::ifstream file(e2e / "levels_play_1.sim");
+  std::ifstream file(e2e / scriptName);
   std::stringstream script;
   script << "savefile " << (folder.path() / "Brixa.dat").string() << '\n';
   std::string line;
   while (std::getline(file, line))
     if (line.rfind("savefile ", 0) != 0) script << line << '\n';
 
-  std::vector<Sound> heard;
-  std::ostringstream out, err;
-  sim::Runner runner(out, err, std::make_unique<HearingPlatform>(heard));
-  ASSERT_EQ(runner.Run(script), 0) << err.str();
-  ASSERT_EQ(runner.Game()->CurrentLevel, 2) << out.str();
+  auto played = std::make_unique<Played>();
+  played->Runner = std::make_unique<sim::Runner>(played->Out, played->Err,
+                                                 std::make_unique<HearingPlatform>(played->Heard));
+  EXPECT_EQ(played->Runner->Run(script), 0) << played->Err.str();
+  return played;
+}
+
+TEST(SoundEvents, LevelOnePlayedByKeys) {
+  testsupport::TempFolder folder("brixa-sounds");
+  const auto played = Play(folder, "levels_play_1.sim");
+  const std::vector<Sound>& heard = played->Heard;
+  const game::TFormBrixa& game = *played->Runner->Game();
+  ASSERT_EQ(game.CurrentLevel, 2);
   SCOPED_TRACE(Names(heard));
 
   // A shot for every bullet really fired: the press that only arms the pistol is silent.
-  EXPECT_EQ(Count(heard, Sound::PistolShot), 120 - runner.Game()->Weapons.AmmoPistol);
+  EXPECT_EQ(Count(heard, Sound::PistolShot), 120 - game.Weapons.AmmoPistol);
   EXPECT_EQ(Count(heard, Sound::AlienDestroyed), 4);
   EXPECT_EQ(Count(heard, Sound::PickupWeapon), 1);  // the pistol on the way
   EXPECT_EQ(Count(heard, Sound::LevelCompleted), 1);
@@ -89,6 +103,19 @@ TEST(SoundEvents, LevelOnePlayedByKeys) {
                                last, First(heard, Sound::LevelCompleted)};
   EXPECT_TRUE(std::is_sorted(std::begin(order), std::end(order)));
   EXPECT_LT(order[7], heard.size());
+}
+
+// The fuse is a loop: it starts once with the level, stops when it is out, and the dynamite
+// follows before the question.
+TEST(SoundEvents, LevelFourFuseBurnsOut) {
+  testsupport::TempFolder folder("brixa-sounds");
+  const auto played = Play(folder, "devices_fuse.sim");
+  std::vector<Sound> fuse;
+  for (Sound s : played->Heard)
+    if (s == Sound::FuseStart || s == Sound::FuseStop || s == Sound::Dynamite || s == Sound::HeroineDefeated)
+      fuse.push_back(s);
+  const std::vector<Sound> expected{Sound::FuseStart, Sound::FuseStop, Sound::Dynamite, Sound::HeroineDefeated};
+  EXPECT_EQ(Names(fuse), Names(expected));
 }
 
 }  // namespace
