@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   // The key configuration window exists from the start, hidden; the options make their own.
-  dialogs::TFormTastenKonfi keyConfiguration(platform, game::DialogContextOf(form, form.SavePath()));
+  dialogs::TFormTastenKonfi keyConfiguration(platform, game::DialogContextOf(form, form.Foes.BossState, form.SavePath()));
 
   form.OnClosed = [] { QCoreApplication::quit(); };
   ui::qt::GameWindow window(form, form.Timer);

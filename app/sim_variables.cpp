@@ -14,10 +14,33 @@ namespace {
 using game::GameState;
 using game::TFormBrixa;
 
-// A scalar of the shared state.
-using Member = std::variant<int GameState::*, game::byte GameState::*, bool GameState::*,
-                            std::string GameState::*, game::Side GameState::*,
-                            game::TrainingStage GameState::*, game::BossPhase GameState::*>;
+// Where a variable lives: a function that finds it in the form.
+template <typename T>
+using Place = T* (*)(TFormBrixa&);
+
+// A variable of the state every part shares.
+template <auto Field>
+auto* Shared(TFormBrixa& f) {
+  return &(f.*Field);
+}
+// A variable one part of the game owns.
+template <auto Part, auto Field>
+constexpr auto Owned = &game::PartState<Part, Field>;
+
+constexpr auto kHeroine = &TFormBrixa::Brixa;
+constexpr auto kItems = &TFormBrixa::Items;
+constexpr auto kWeapons = &TFormBrixa::Weapons;
+constexpr auto kFoes = &TFormBrixa::Foes;
+constexpr auto kGear = &TFormBrixa::Gear;
+using game::Devices;
+using game::Enemies;
+using game::Heroine;
+using game::Inventory;
+using game::Projectiles;
+
+// A scalar of the game's state.
+using Member = std::variant<Place<int>, Place<game::byte>, Place<bool>, Place<std::string>,
+                            Place<game::Side>, Place<game::TrainingStage>, Place<game::BossPhase>>;
 
 // A code with a type reads and writes as its number.
 template <typename T>
@@ -32,64 +55,64 @@ struct Number<T> {
 
 const std::map<std::string, Member, std::less<>>& Scalars() {
   static const std::map<std::string, Member, std::less<>> table = {
-      {"CurrentLevel", &GameState::CurrentLevel},
-      {"CurrentPlayer", &GameState::CurrentPlayer},
-      {"Energy", &GameState::Energy},
-      {"SelectedItem", &GameState::SelectedItem},
-      {"BlockCount", &GameState::BlockCount},
-      {"AmmoPistol", &GameState::AmmoPistol},
-      {"AmmoUzi", &GameState::AmmoUzi},
-      {"AmmoRifle", &GameState::AmmoRifle},
-      {"AmmoFlamethrower", &GameState::AmmoFlamethrower},
-      {"AmmoRockets", &GameState::AmmoRockets},
-      {"MedipackCount", &GameState::MedipackCount},
-      {"HasKey", &GameState::HasKey},
-      {"HasFlashlight", &GameState::HasFlashlight},
-      {"Facing", &GameState::Facing},
-      {"JumpTick", &GameState::JumpTick},
-      {"Falling", &GameState::Falling},
-      {"DuckKeyHeld", &GameState::DuckKeyHeld},
-      {"StandUpPending", &GameState::StandUpPending},
-      {"RifleAlternate", &GameState::RifleAlternate},
-      {"UziAlternate", &GameState::UziAlternate},
-      {"FlamePhase", &GameState::FlamePhase},
-      {"TrainingStep", &GameState::TrainingStep},
-      {"TrainingStepDone", &GameState::TrainingStepDone},
-      {"TrapTriggered", &GameState::TrapTriggered},
-      {"KeyholeOpened", &GameState::KeyholeOpened},
-      {"FuseTicks", &GameState::FuseTicks},
-      {"BlinkCounter", &GameState::BlinkCounter},
-      {"EggsLeft", &GameState::EggsLeft},
-      {"EggSpawnTicks", &GameState::EggSpawnTicks},
-      {"GalleryTimeLeft", &GameState::GalleryTimeLeft},
-      {"BossState", &GameState::BossState},
-      {"BossPicturePath", &GameState::BossPicturePath},
-      {"ShootHeld", &GameState::ShootHeld},
-      {"JumpHeld", &GameState::JumpHeld},
-      {"WalkingRight", &GameState::WalkingRight},
-      {"WalkingLeft", &GameState::WalkingLeft},
-      {"LookingUp", &GameState::LookingUp},
-      {"Ducking", &GameState::Ducking},
-      {"WalkingBackwards", &GameState::WalkingBackwards},
-      {"PistolReady", &GameState::PistolReady},
-      {"RifleReady", &GameState::RifleReady},
-      {"RocketReady", &GameState::RocketReady},
-      {"GameStarted", &GameState::GameStarted},
-      {"SurfacePhase", &GameState::SurfacePhase},
-      {"FireFrame", &GameState::FireFrame},
+      {"CurrentLevel", &Shared<&GameState::CurrentLevel>},
+      {"CurrentPlayer", &Shared<&GameState::CurrentPlayer>},
+      {"Energy", &Shared<&GameState::Energy>},
+      {"SelectedItem", &Shared<&GameState::SelectedItem>},
+      {"BlockCount", &Shared<&GameState::BlockCount>},
+      {"AmmoPistol", Owned<kWeapons, &Projectiles::AmmoPistol>},
+      {"AmmoUzi", Owned<kWeapons, &Projectiles::AmmoUzi>},
+      {"AmmoRifle", Owned<kWeapons, &Projectiles::AmmoRifle>},
+      {"AmmoFlamethrower", Owned<kWeapons, &Projectiles::AmmoFlamethrower>},
+      {"AmmoRockets", Owned<kWeapons, &Projectiles::AmmoRockets>},
+      {"MedipackCount", Owned<kItems, &Inventory::MedipackCount>},
+      {"HasKey", Owned<kItems, &Inventory::HasKey>},
+      {"HasFlashlight", Owned<kItems, &Inventory::HasFlashlight>},
+      {"Facing", Owned<kHeroine, &Heroine::Facing>},
+      {"JumpTick", Owned<kHeroine, &Heroine::JumpTick>},
+      {"Falling", Owned<kHeroine, &Heroine::Falling>},
+      {"DuckKeyHeld", Owned<kHeroine, &Heroine::DuckKeyHeld>},
+      {"StandUpPending", Owned<kHeroine, &Heroine::StandUpPending>},
+      {"RifleAlternate", Owned<kWeapons, &Projectiles::RifleAlternate>},
+      {"UziAlternate", Owned<kWeapons, &Projectiles::UziAlternate>},
+      {"FlamePhase", Owned<kWeapons, &Projectiles::FlamePhase>},
+      {"TrainingStep", Owned<kGear, &Devices::TrainingStep>},
+      {"TrainingStepDone", Owned<kGear, &Devices::TrainingStepDone>},
+      {"TrapTriggered", Owned<kGear, &Devices::TrapTriggered>},
+      {"KeyholeOpened", Owned<kGear, &Devices::KeyholeOpened>},
+      {"FuseTicks", Owned<kGear, &Devices::FuseTicks>},
+      {"BlinkCounter", Owned<kGear, &Devices::BlinkCounter>},
+      {"EggsLeft", Owned<kGear, &Devices::EggsLeft>},
+      {"EggSpawnTicks", Owned<kGear, &Devices::EggSpawnTicks>},
+      {"GalleryTimeLeft", Owned<kGear, &Devices::GalleryTimeLeft>},
+      {"BossState", Owned<kFoes, &Enemies::BossState>},
+      {"BossPicturePath", &Shared<&GameState::BossPicturePath>},
+      {"ShootHeld", Owned<kHeroine, &Heroine::ShootHeld>},
+      {"JumpHeld", Owned<kHeroine, &Heroine::JumpHeld>},
+      {"WalkingRight", Owned<kHeroine, &Heroine::WalkingRight>},
+      {"WalkingLeft", Owned<kHeroine, &Heroine::WalkingLeft>},
+      {"LookingUp", Owned<kHeroine, &Heroine::LookingUp>},
+      {"Ducking", Owned<kHeroine, &Heroine::Ducking>},
+      {"WalkingBackwards", Owned<kHeroine, &Heroine::WalkingBackwards>},
+      {"PistolReady", Owned<kWeapons, &Projectiles::PistolReady>},
+      {"RifleReady", Owned<kWeapons, &Projectiles::RifleReady>},
+      {"RocketReady", Owned<kWeapons, &Projectiles::RocketReady>},
+      {"GameStarted", &Shared<&GameState::GameStarted>},
+      {"SurfacePhase", Owned<kGear, &Devices::SurfacePhase>},
+      {"FireFrame", Owned<kGear, &Devices::FireFrame>},
       // Enemies and the end boss.
-      {"BeamTicks", &GameState::BeamTicks},
+      {"BeamTicks", Owned<kFoes, &Enemies::BeamTicks>},
   };
   return table;
 }
 
 // Per-enemy arrays, indices 1..4.
-const std::map<std::string, std::array<int, 5> GameState::*, std::less<>>& EnemyArrays() {
-  static const std::map<std::string, std::array<int, 5> GameState::*, std::less<>> table = {
-      {"AlienDirection", &GameState::AlienDirection},
-      {"AlienEnergy", &GameState::AlienEnergy},
-      {"AlienRightTurn", &GameState::AlienRightTurn},
-      {"AlienLeftTurn", &GameState::AlienLeftTurn},
+const std::map<std::string, Place<std::array<int, 5>>, std::less<>>& EnemyArrays() {
+  static const std::map<std::string, Place<std::array<int, 5>>, std::less<>> table = {
+      {"AlienDirection", Owned<kFoes, &Enemies::AlienDirection>},
+      {"AlienEnergy", Owned<kFoes, &Enemies::AlienEnergy>},
+      {"AlienRightTurn", Owned<kFoes, &Enemies::AlienRightTurn>},
+      {"AlienLeftTurn", Owned<kFoes, &Enemies::AlienLeftTurn>},
   };
   return table;
 }
@@ -171,36 +194,36 @@ Path Split(const std::string& name) {
 }
 
 std::string ScalarText(TFormBrixa& f, const Member& m) {
-  GameState& s = f;
   return std::visit(
-      [&](auto ptr) -> std::string {
-        using T = std::decay_t<decltype(s.*ptr)>;
-        if constexpr (std::is_same_v<T, bool>) return (s.*ptr) ? "1" : "0";
-        else if constexpr (std::is_same_v<T, std::string>) return Quote(s.*ptr);
-        else return std::to_string(int(typename Number<T>::type(s.*ptr)));
+      [&](auto place) -> std::string {
+        const auto& v = *place(f);
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, bool>) return v ? "1" : "0";
+        else if constexpr (std::is_same_v<T, std::string>) return Quote(v);
+        else return std::to_string(int(typename Number<T>::type(v)));
       },
       m);
 }
 
 std::string SetScalar(TFormBrixa& f, std::string_view name, const Member& m, const std::string& value) {
-  GameState& s = f;
   return std::visit(
-      [&](auto ptr) -> std::string {
-        using T = std::decay_t<decltype(s.*ptr)>;
+      [&](auto place) -> std::string {
+        auto& target = *place(f);
+        using T = std::decay_t<decltype(target)>;
         if constexpr (std::is_same_v<T, std::string>) {
-          s.*ptr = value;
+          target = value;
           return {};
         } else {
           const auto v = ParseInt(value);
           if (!v) return "not a number: " + value;
           if constexpr (std::is_same_v<T, bool>) {
             if (*v != 0 && *v != 1) return "not 0 or 1: " + value;
-            s.*ptr = *v == 1;
+            target = *v == 1;
           } else {
             using N = typename Number<T>::type;
             const Range r = RangeOf(name, std::is_same_v<N, game::byte> ? kAnyByte : kAnyAmount);
             if (!r.Holds(*v)) return OutOfRange(value, r);
-            s.*ptr = T(N(*v));
+            target = T(N(*v));
           }
           return {};
         }
@@ -292,15 +315,15 @@ std::optional<std::string> GetVariable(TFormBrixa& f, const std::string& name) {
   if (!p.Ok || p.Index == 0) return std::nullopt;
   if (auto it = EnemyArrays().find(p.Base); it != EnemyArrays().end() && p.Field.empty()) {
     if (p.Index > 4) return std::nullopt;
-    return std::to_string((f.*(it->second))[std::size_t(p.Index)]);
+    return std::to_string((*it->second(f))[std::size_t(p.Index)]);
   }
   if (p.Base == "AlienShotDirection" && p.Field.empty() && p.Index <= 4)
-    return std::to_string(int(f.AlienShotDirection[std::size_t(p.Index)]));
+    return std::to_string(int(f.Foes.AlienShotDirection[std::size_t(p.Index)]));
   if (p.Base == "CheatResults" && p.Field.empty() && p.Index <= 7)
     return f.CheatResults[std::size_t(p.Index - 1)] ? "1" : "0";
   if (p.Base == "Shots" && p.Index <= 20) {
-    if (p.Field == "Direction") return std::to_string(int(f.Shots[std::size_t(p.Index)].Direction));
-    if (p.Field == "Kind") return std::to_string(f.Shots[std::size_t(p.Index)].Kind);
+    if (p.Field == "Direction") return std::to_string(int(f.Weapons.Shots[std::size_t(p.Index)].Direction));
+    if (p.Field == "Kind") return std::to_string(f.Weapons.Shots[std::size_t(p.Index)].Kind);
   }
   return std::nullopt;
 }
@@ -334,14 +357,14 @@ std::string SetVariable(TFormBrixa& f, const std::string& name, const std::strin
     const auto v = ParseInt(value);
     if (!v) return "not a number: " + value;
     if (!kAnyAmount.Holds(*v)) return OutOfRange(value, kAnyAmount);
-    (f.*(it->second))[std::size_t(p.Index)] = int(*v);
+    (*it->second(f))[std::size_t(p.Index)] = int(*v);
     return {};
   }
   if (p.Base == "AlienShotDirection" && p.Field.empty() && p.Index >= 1 && p.Index <= 4)
-    return SetCode(f.AlienShotDirection[std::size_t(p.Index)], value);
+    return SetCode(f.Foes.AlienShotDirection[std::size_t(p.Index)], value);
   if (p.Base == "Shots" && p.Index >= 1 && p.Index <= 20) {
-    if (p.Field == "Direction") return SetCode(f.Shots[std::size_t(p.Index)].Direction, value);
-    if (p.Field == "Kind") return SetByte(f.Shots[std::size_t(p.Index)].Kind, value);
+    if (p.Field == "Direction") return SetCode(f.Weapons.Shots[std::size_t(p.Index)].Direction, value);
+    if (p.Field == "Kind") return SetByte(f.Weapons.Shots[std::size_t(p.Index)].Kind, value);
   }
   return "unknown name " + name;
 }

@@ -79,8 +79,8 @@ std::unique_ptr<game::TFormBrixa> AllSpritesForm(ui::Platform& platform) {
     tile.Top = kScreenHeight - 200;
     tile.Visible = true;
   }
-  for (int k = 1; k <= 9; ++k) form->WaterSurfaces[k]->SetPicture(form->Spr("HalbWasserBild1").GetPicture());
-  for (int k = 1; k <= 6; ++k) form->FireSurfaces[k]->SetPicture(form->Spr("HalbFeuerBild1").GetPicture());
+  for (int k = 1; k <= 9; ++k) form->Gear.WaterSurfaces[k]->SetPicture(form->Spr("HalbWasserBild1").GetPicture());
+  for (int k = 1; k <= 6; ++k) form->Gear.FireSurfaces[k]->SetPicture(form->Spr("HalbFeuerBild1").GetPicture());
   for (const Dress& d : kDresses) form->Spr(d.Sprite).SetPicture(form->Spr(d.Template).GetPicture());
 
   form->LabelEnergie->SetText("Deine Energie");

@@ -43,7 +43,7 @@ class Level {
     form_.SetHeight(768);
     form_.BindPools();
     form_.BuildLevel(level);
-    form_.Facing = game::Side::Right;
+    form_.Brixa.Facing = game::Side::Right;
     form_.Brixa.ComposePlayerSprite();
   }
 
@@ -82,13 +82,13 @@ void BM_Level6BlockedWalk(benchmark::State& state) {
   game::TFormBrixa& f = game.F();
   // On the lower floor (top 900), one pixel left of the wall that starts at 1520.
   const int x = 1520 - 38 - 1, y = 900 - 141 - 1;
-  f.WalkingRight = true;
+  f.Brixa.WalkingRight = true;
   for (auto _ : state) {
     game.PutHeroine(x, y);
     f.Energy = 200;
     f.TimerTimer();
   }
-  if (game.LevelX(*f.ImageBrixa) != x || game.LevelY(*f.ImageBrixa) != y || f.Falling)
+  if (game.LevelX(*f.ImageBrixa) != x || game.LevelY(*f.ImageBrixa) != y || f.Brixa.Falling)
     state.SkipWithError("not the intended tick");
 }
 BENCHMARK(BM_Level6BlockedWalk);
@@ -105,7 +105,7 @@ void BM_Level1StandingOnBlock125(benchmark::State& state) {
     f.Energy = 200;
     f.TimerTimer();
   }
-  if (game.LevelY(*f.ImageBrixa) != y || f.Falling) state.SkipWithError("not the intended tick");
+  if (game.LevelY(*f.ImageBrixa) != y || f.Brixa.Falling) state.SkipWithError("not the intended tick");
 }
 BENCHMARK(BM_Level1StandingOnBlock125);
 void BM_Level1PlainPass(benchmark::State& state) { PlainPass(state, 1); }
@@ -120,8 +120,8 @@ void BM_Level1Falling(benchmark::State& state) {
     f.TimerTimer();
   }
   int enemies = 0;
-  for (int i = 1; i <= 4; ++i) enemies += f.Aliens[static_cast<std::size_t>(i)]->Visible ? 1 : 0;
-  if (!f.Falling || enemies != 4) state.SkipWithError("not the intended tick");
+  for (int i = 1; i <= 4; ++i) enemies += f.Foes.Aliens[static_cast<std::size_t>(i)]->Visible ? 1 : 0;
+  if (!f.Brixa.Falling || enemies != 4) state.SkipWithError("not the intended tick");
 }
 BENCHMARK(BM_Level1Falling);
 
@@ -136,35 +136,35 @@ void BM_Level1WeaponsTick(benchmark::State& state) {
   Level game(1);
   game::TFormBrixa& f = game.F();
   f.SelectedItem = game::kFlamethrower;
-  f.ShootHeld = true;
+  f.Brixa.ShootHeld = true;
   int flying = 0;
   for (auto _ : state) {
     game.PutHeroine(100, 60);
     f.Energy = 200;
-    f.AmmoFlamethrower = 1000;
+    f.Weapons.AmmoFlamethrower = 1000;
     f.Flammen->Visible = true;
     f.Flammen->Left = 150;
     f.Flammen->Top = 40;
     // Bullets in open air above the floor, flying right; the rocket flies right below them.
     for (int i = 1; i <= 20; ++i) {
-      game::TShot& shot = f.Shots[static_cast<std::size_t>(i)];
+      game::TShot& shot = f.Weapons.Shots[static_cast<std::size_t>(i)];
       shot.Image->Visible = true;
       shot.Image->Left = 200 + 10 * i;
       shot.Image->Top = 100 + 6 * i;
       shot.Direction = game::ShotDirection::Right;
       shot.Kind = 1;
     }
-    f.Rockets[2]->Visible = true;
-    f.Rockets[2]->Left = 200;
-    f.Rockets[2]->Top = 300;
+    f.Weapons.Rockets[2]->Visible = true;
+    f.Weapons.Rockets[2]->Left = 200;
+    f.Weapons.Rockets[2]->Top = 300;
     for (int k = 1; k <= 4; ++k) {
-      f.AlienEnergy[static_cast<std::size_t>(k)] = 100000;
-      f.Aliens[static_cast<std::size_t>(k)]->Visible = true;
+      f.Foes.AlienEnergy[static_cast<std::size_t>(k)] = 100000;
+      f.Foes.Aliens[static_cast<std::size_t>(k)]->Visible = true;
     }
     f.TimerTimer();
   }
-  for (int i = 1; i <= 20; ++i) flying += f.Shots[static_cast<std::size_t>(i)].Image->Visible ? 1 : 0;
-  if (flying != 20 || !f.Rockets[2]->Visible || !f.Flammen->Visible)
+  for (int i = 1; i <= 20; ++i) flying += f.Weapons.Shots[static_cast<std::size_t>(i)].Image->Visible ? 1 : 0;
+  if (flying != 20 || !f.Weapons.Rockets[2]->Visible || !f.Flammen->Visible)
     state.SkipWithError("not the intended tick");
 }
 BENCHMARK(BM_Level1WeaponsTick);

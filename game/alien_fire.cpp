@@ -25,18 +25,18 @@ void Enemies::AlienFire() {
   const ui::Sprite& heroine = *f_.ImageBrixa;
 
   for (int k = 3; k <= 4; ++k) {
-    ui::Sprite& shot = *f_.AlienShots[k];
-    const ui::Sprite& alien = *f_.Aliens[k];
+    ui::Sprite& shot = *AlienShots[k];
+    const ui::Sprite& alien = *Aliens[k];
     auto inArea = [&](const ui::Control& c) {
       return Overlaps(h, v, screen.Height, screen.Width, c.Left, c.Top, c.Height, c.Width);
     };
 
     // 1. The shot in the air flies on and is gone past the area's edge.
     if (shot.Visible) {
-      if (f_.AlienShotDirection[k] == ShotDirection::Right) {
+      if (AlienShotDirection[k] == ShotDirection::Right) {
         shot.Left += kShotStep;
         if (shot.Left > screen.Width + h) shot.Visible = false;
-      } else if (f_.AlienShotDirection[k] == ShotDirection::Left) {
+      } else if (AlienShotDirection[k] == ShotDirection::Left) {
         shot.Left -= kShotStep;
         if (shot.Left < h) shot.Visible = false;
       }
@@ -45,15 +45,17 @@ void Enemies::AlienFire() {
     // 2. A new shot, towards the heroine; none while she is level with the enemy.
     if (alien.Visible && !shot.Visible && inArea(alien)) {
       if (heroine.Left + heroine.Width < alien.Left) {
-        f_.AlienShotDirection[k] = ShotDirection::Left;
+        AlienShotDirection[k] = ShotDirection::Left;
         shot.SetPicture(f_.Enemy.ShotLeft->GetPicture());
         PlaceControl(shot, alien.Left - f_.Enemy.ShotLeft->Width, alien.Top + kMuzzleDrop);
         shot.Visible = true;
+        Play(ui::Sound::EnemyShot);
       } else if (alien.Left + alien.Width < heroine.Left) {
-        f_.AlienShotDirection[k] = ShotDirection::Right;
+        AlienShotDirection[k] = ShotDirection::Right;
         shot.SetPicture(f_.Enemy.ShotRight->GetPicture());
         PlaceControl(shot, alien.Left + alien.Width, alien.Top + kMuzzleDrop);
         shot.Visible = true;
+        Play(ui::Sound::EnemyShot);
       }
     }
 

@@ -47,18 +47,18 @@ void Enemies::PatrolAliens() {
 
   const int scroll = f_.HorzScrollBar().Position;
   for (int k = 1; k <= 4; ++k) {
-    ui::Sprite& alien = *f_.Aliens[k];
+    ui::Sprite& alien = *Aliens[k];
     if (!alien.Visible) continue;
-    if (f_.AlienDirection[k] == 1) {
+    if (AlienDirection[k] == 1) {
       alien.Left += kPatrolStep;
-      if (alien.Left + scroll > f_.AlienRightTurn[k]) {
-        f_.AlienDirection[k] = 2;
+      if (alien.Left + scroll > AlienRightTurn[k]) {
+        AlienDirection[k] = 2;
         if (faceLeft) alien.SetPicture(faceLeft->GetPicture());
       }
-    } else if (f_.AlienDirection[k] == 2) {
+    } else if (AlienDirection[k] == 2) {
       alien.Left -= kPatrolStep;
-      if (alien.Left + scroll < f_.AlienLeftTurn[k]) {
-        f_.AlienDirection[k] = 1;
+      if (alien.Left + scroll < AlienLeftTurn[k]) {
+        AlienDirection[k] = 1;
         if (faceRight) alien.SetPicture(faceRight->GetPicture());
       }
     }

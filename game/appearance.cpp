@@ -15,10 +15,10 @@ void Heroine::ComposePlayerSprite() {
     return;
   }
 
-  const bool right = f_.Facing == Side::Right;
+  const bool right = Facing == Side::Right;
   Pose pose = Pose::Standing;
-  if (f_.LookingUp) pose = Pose::LookingUp;
-  if (f_.Ducking) pose = Pose::Crouching;
+  if (LookingUp) pose = Pose::LookingUp;
+  if (Ducking) pose = Pose::Crouching;
 
   // The body keeps Left and Top and takes the size of the new picture (AutoSize).
   const std::size_t side = right ? 0 : 1;

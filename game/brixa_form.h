@@ -10,12 +10,12 @@
 #include <string_view>
 
 #include "game/block_index.h"
+#include "game/devices.h"
 #include "game/enemies.h"
 #include "game/heroine.h"
 #include "game/inventory.h"
 #include "game/level.h"
 #include "game/projectiles.h"
-#include "game/surfaces.h"
 #include "game/state.h"
 #include "menu/quick_start.h"
 #include "ui/form.h"
@@ -41,6 +41,11 @@ inline void PlaceControl(ui::Control& control, int left, int top) {
   control.Left = left;
   control.Top = top;
 }
+
+class TFormBrixa;
+
+// A level build: the common reset, the level's own part, the common tail (build_level.cpp).
+void BuildLevel(TFormBrixa& f, int n);
 
 class TFormBrixa : public ui::Form, public GameState {
  public:
@@ -79,13 +84,12 @@ class TFormBrixa : public ui::Form, public GameState {
   // Levels. What the current level adds to the common game.
   const Level& LevelRules() const { return LevelOf(CurrentLevel); }
   // Makes `n` the current level and builds it.
-  void BuildLevel(int n);
+  void BuildLevel(int n) { game::BuildLevel(*this, n); }
   void Defeat(DefeatKind kind);
 
   // Keyboard, and what follows the dialogs.
   void FormKeyDown(int key);
   void FormKeyUp(int key);
-  void ApplyCheatResults();
   // The options dialog has closed: the end boss may wear another look now.
   void DressBossAfterOptions() { LevelRules().OptionsClosed(*this); }
 
@@ -100,8 +104,8 @@ class TFormBrixa : public ui::Form, public GameState {
   // The heroine's bullets, rockets and flame.
   Projectiles Weapons{*this};
 
-  // Enemies, level features and the animated surfaces.
-  Surfaces Surface{*this};
+  // The levels' devices and the animated surfaces.
+  Devices Gear{*this};
   // The current level's devices, once a tick.
   void LevelEvents() { LevelRules().Tick(*this); }
 
@@ -174,12 +178,11 @@ class TFormBrixa : public ui::Form, public GameState {
   savefile::TPlayerSlot* CurrentSlot();
   // Shows a message box with the game timer stopped around it.
   int Message(const std::string& caption, const std::string& text, ui::Buttons buttons);
+  // The energy and egg labels show the captions they have in the window's design.
+  void ShowDesignCaptions();
 
  private:
   void CreateComponents();
-  void CommonReset();
-  void ShowDesignCaptions();
-  void CommonTail();
   void CompleteLevel();  // a tick's level completion: message, progress, the next level
   bool ShowStartMenu();
   void RunDialog(int key);
@@ -196,5 +199,14 @@ class TFormBrixa : public ui::Form, public GameState {
 // The level's own part of a level build: the catalogue's row, then the level's Build
 // (levels.cpp).
 void BuildLevelPart(TFormBrixa& f);
+
+inline void FormPart::Play(ui::Sound sound) const { f_.platform().PlaySound(sound); }
+
+// The variable `Field` of the part `Part` (&TFormBrixa::Weapons, ...) of a form: a table that
+// names the state of several parts holds it as a plain function pointer.
+template <auto Part, auto Field>
+auto* PartState(TFormBrixa& f) {
+  return &((f.*Part).*Field);
+}
 
 }  // namespace game

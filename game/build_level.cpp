@@ -24,109 +24,110 @@ void SetAlienPictures(TFormBrixa& f, levels::AlienLook look) {
       left = f.Enemy.BigLeft;
       right = f.Enemy.BigRight;
       break;
-    case levels::AlienLook::Simpson: f.Aliens[1]->SetPicture(f.Spr("SimpsonAlien").GetPicture()); return;
+    case levels::AlienLook::Simpson: f.Foes.Aliens[1]->SetPicture(f.Spr("SimpsonAlien").GetPicture()); return;
     case levels::AlienLook::Own: return;
   }
   // Each enemy faces its walking direction.
-  for (int k = 1; k <= 4; ++k) f.Aliens[k]->SetPicture((f.AlienDirection[k] == 2 ? left : right)->GetPicture());
+  for (int k = 1; k <= 4; ++k) f.Foes.Aliens[k]->SetPicture((f.Foes.AlienDirection[k] == 2 ? left : right)->GetPicture());
 }
 
-}  // namespace
-
-void TFormBrixa::BuildLevel(int n) {
-  CurrentLevel = static_cast<byte>(n);
-  CommonReset();
-  BuildLevelPart(*this);
-  CommonTail();
-}
-
-void TFormBrixa::CommonReset() {
-  CursorHidden = true;  // no pointer over the playfield; the gallery switches to a cross-hair
-  CrossCursor = false;
-  HasFlashlight = false;
+void CommonReset(TFormBrixa& f) {
+  f.CursorHidden = true;  // no pointer over the playfield; the gallery switches to a cross-hair
+  f.CrossCursor = false;
+  f.Items.HasFlashlight = false;
 
   // The tiles are moved out of the heroine's way, not hidden: a level that neither places nor
   // hides a tile leaves it here with the visibility it had.
   for (int k = 1; k <= 15; ++k) {
-    DeadlyTiles[k]->Left = ImageBrixa->Left + ImageBrixa->Width + 10;
-    DeadlyTiles[k]->Top = 0;
+    f.DeadlyTiles[k]->Left = f.ImageBrixa->Left + f.ImageBrixa->Width + 10;
+    f.DeadlyTiles[k]->Top = 0;
   }
   for (int k = 1; k <= 20; ++k) {
-    Shots[k].Image->Visible = false;
-    PlaceControl(*Shots[k].Image, 0, 0);
+    f.Weapons.Shots[k].Image->Visible = false;
+    PlaceControl(*f.Weapons.Shots[k].Image, 0, 0);
   }
-  for (int k = 1; k <= 3; ++k) PlaceControl(*Rockets[k], 0, 0);
-  PlaceControl(*Flammen, 0, 0);
+  for (int k = 1; k <= 3; ++k) PlaceControl(*f.Weapons.Rockets[k], 0, 0);
+  PlaceControl(*f.Flammen, 0, 0);
 
-  LabelEnergie->TextFont.Colour = ui::kWindowText;
-  Spr("AlienAkteX1").SetAutoSize(true);  // an own boss picture switched it off
+  f.LabelEnergie->TextFont.Colour = ui::kWindowText;
+  f.Spr("AlienAkteX1").SetAutoSize(true);  // an own boss picture switched it off
   for (const char* pickup :
        {"Raketenwerfer1", "Pistole1", "Gewehr1", "Flammenwerfer1", "GUzi1", "MediPack1"})
-    Spr(pickup).Visible = false;
-  for (int k = 1; k <= 3; ++k) PlaceControl(*Rockets[k], 0, 0);
+    f.Spr(pickup).Visible = false;
+  for (int k = 1; k <= 3; ++k) PlaceControl(*f.Weapons.Rockets[k], 0, 0);
   for (const char* flame : {"ImageFlammeL", "ImageFlammeR", "ImageFlammeOL", "ImageFlammeOR"})
-    PlaceControl(Spr(flame), 0, 0);
+    PlaceControl(f.Spr(flame), 0, 0);
 
   // From here on every catalogue coordinate is a world and a window coordinate at once.
-  SetHorzPosition(0);
-  SetVertPosition(0);
+  f.SetHorzPosition(0);
+  f.SetVertPosition(0);
 
   for (const char* device : {"Schlussel", "Schlusselloch", "Dynamit", "Zundschnur", "Zielscheibe"})
-    Spr(device).Visible = false;
-  KeyholeOpened = false;
-  for (const char* device : {"SprungScheibe", "GlasFass", "Ei"}) Spr(device).Visible = false;
-  HasKey = false;
+    f.Spr(device).Visible = false;
+  f.Gear.KeyholeOpened = false;
+  f.Gear.FuseBurning(false);  // a fuse burns only in its own level, which lights it anew
+  for (const char* device : {"SprungScheibe", "GlasFass", "Ei"}) f.Spr(device).Visible = false;
+  f.Items.HasKey = false;
 
-  ImageBrixa->Visible = true;
-  for (int k = 1; k <= 4; ++k) Aliens[k]->Visible = false;
-  Spr("SimpsonAlien").Visible = false;
-  LabelEnergie->Visible = true;
-  LabelEiTreff->Visible = false;
-  ShowDesignCaptions();
-  Schlussel1->Visible = false;
-  BrixaEnergiebalken->Visible = true;
+  f.ImageBrixa->Visible = true;
+  for (int k = 1; k <= 4; ++k) f.Foes.Aliens[k]->Visible = false;
+  f.Spr("SimpsonAlien").Visible = false;
+  f.LabelEnergie->Visible = true;
+  f.LabelEiTreff->Visible = false;
+  f.ShowDesignCaptions();
+  f.Schlussel1->Visible = false;
+  f.BrixaEnergiebalken->Visible = true;
 
-  StandUpPending = false;
+  f.Brixa.StandUpPending = false;
 
   for (const char* sprite : {"Taschenlampe1", "ImageKrallenInDose", "ImageDrumov"})
-    Spr(sprite).Visible = false;
+    f.Spr(sprite).Visible = false;
 }
 
-void TFormBrixa::CommonTail() {
-  PlaceControl(*ZielHintergrund, Ziel->Left, Ziel->Top);
-  TrapTriggered = false;
+void CommonTail(TFormBrixa& f) {
+  PlaceControl(*f.ZielHintergrund, f.Ziel->Left, f.Ziel->Top);
+  f.Gear.TrapTriggered = false;
 
   // From BlockCount itself, not BlockCount + 1: the level's last index always ends blank at
   // (0, 0) and, like every block up to BlockCount, still solid. The other indices are parked
   // there. A BlockCount below 1 (no level part ran) starts at the first block.
-  for (int i = std::max(BlockCount, 1); i <= 126; ++i) PlaceBlock(i, 0, 0, *KeineGewahlteWaffe);
+  for (int i = std::max(f.BlockCount, 1); i <= 126; ++i) f.PlaceBlock(i, 0, 0, *f.KeineGewahlteWaffe);
 
-  SetHorzPosition(0);
-  SetVertPosition(0);
+  f.SetHorzPosition(0);
+  f.SetVertPosition(0);
 
-  if (const levels::LevelRow* row = LevelRules().Row()) SetAlienPictures(*this, row->Look);
+  if (const levels::LevelRow* row = f.LevelRules().Row()) SetAlienPictures(f, row->Look);
 
-  ApplySpeed();
-  PlaceHud();
-  FollowPlayer();
-  Brixa.ComposePlayerSprite();
+  f.ApplySpeed();
+  f.PlaceHud();
+  f.FollowPlayer();
+  f.Brixa.ComposePlayerSprite();
 
   for (int k = 1; k <= 9; ++k) {
-    const ui::Sprite& tile = *DeadlyTiles[6 + k];
-    PlaceControl(*WaterSurfaces[k], tile.Left, tile.Top);
-    WaterSurfaces[k]->Visible = tile.Visible;
+    const ui::Sprite& tile = *f.DeadlyTiles[6 + k];
+    PlaceControl(*f.Gear.WaterSurfaces[k], tile.Left, tile.Top);
+    f.Gear.WaterSurfaces[k]->Visible = tile.Visible;
   }
   for (int k = 1; k <= 6; ++k) {
-    const ui::Sprite& tile = *DeadlyTiles[k];
-    PlaceControl(*FireSurfaces[k], tile.Left - 1, tile.Top);
-    FireSurfaces[k]->Visible = tile.Visible;
+    const ui::Sprite& tile = *f.DeadlyTiles[k];
+    PlaceControl(*f.Gear.FireSurfaces[k], tile.Left - 1, tile.Top);
+    f.Gear.FireSurfaces[k]->Visible = tile.Visible;
   }
 
-  SetScrollRangeToLevel();
+  f.SetScrollRangeToLevel();
 
   // The bar keeps its width: FormCreate and Defeat set it after the build, a completed level
   // shows the old width until the energy next changes.
-  Energy = FullEnergy(200);
+  f.Energy = f.FullEnergy(200);
+}
+
+}  // namespace
+
+void BuildLevel(TFormBrixa& f, int n) {
+  f.CurrentLevel = static_cast<byte>(n);
+  CommonReset(f);
+  BuildLevelPart(f);
+  CommonTail(f);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // The cheats carried out after the cheat dialog has closed: the dialog only records the
 // player's wishes in CheatResults.
 
+#include "game/cheats.h"
+
 #include <string>
 
 #include "game/brixa_form.h"
@@ -15,37 +17,37 @@ enum Cheat { kFlameAmmo, kFullEnergy, kStopBoss, kRocketAmmo, kKeyCheat, kSkipLe
 
 }  // namespace
 
-void TFormBrixa::ApplyCheatResults() {
-  const auto& cheat = CheatResults;
+void ApplyCheatResults(TFormBrixa& f) {
+  const auto& cheat = f.CheatResults;
 
-  if (cheat[kFullEnergy]) Energy = FullEnergy(Energy);
-  BrixaEnergiebalken->Width = Energy;
+  if (cheat[kFullEnergy]) f.Energy = f.FullEnergy(f.Energy);
+  f.BrixaEnergiebalken->Width = f.Energy;
 
   if (cheat[kFlameAmmo]) {
-    AmmoFlamethrower = kCheatAmount;
-    if (SelectedItem == kFlamethrower) SchussAnzahl->SetText(std::to_string(kCheatAmount));
+    f.Weapons.AmmoFlamethrower = kCheatAmount;
+    if (f.SelectedItem == kFlamethrower) f.SchussAnzahl->SetText(std::to_string(kCheatAmount));
   }
   if (cheat[kRocketAmmo]) {
-    AmmoRockets = kCheatAmount;
-    if (SelectedItem == kRocketLauncher) SchussAnzahl->SetText(std::to_string(kCheatAmount));
+    f.Weapons.AmmoRockets = kCheatAmount;
+    if (f.SelectedItem == kRocketLauncher) f.SchussAnzahl->SetText(std::to_string(kCheatAmount));
   }
-  if (cheat[kKeyCheat]) HasKey = true;
+  if (cheat[kKeyCheat]) f.Items.HasKey = true;
 
   // Closing the dialog without the entry lets a stopped boss move again.
-  if (LevelRules().HasEndBoss() && cheat[kStopBoss]) {
-    if (Flying(BossState)) BossState = Stopped(BossState);
+  if (f.LevelRules().HasEndBoss() && cheat[kStopBoss]) {
+    if (Flying(f.Foes.BossState)) f.Foes.BossState = Stopped(f.Foes.BossState);
   } else {
-    if (Standing(BossState)) BossState = Resumed(BossState);
+    if (Standing(f.Foes.BossState)) f.Foes.BossState = Resumed(f.Foes.BossState);
   }
 
   // A level without a next one refuses the skip, and the play goes on.
-  if (cheat[kSkipLevel] && LevelRules().MaySkip()) BuildLevel(CurrentLevel + 1);
+  if (cheat[kSkipLevel] && f.LevelRules().MaySkip()) f.BuildLevel(f.CurrentLevel + 1);
 
   // After the skip, so the new level starts with everything; the shown count stays as it
   // was until the next change of item or shot.
   if (cheat[kAllAmmo]) {
-    AmmoFlamethrower = AmmoPistol = AmmoUzi = AmmoRifle = AmmoRockets = kCheatAmount;
-    MedipackCount = kCheatAmount;
+    f.Weapons.AmmoFlamethrower = f.Weapons.AmmoPistol = f.Weapons.AmmoUzi = f.Weapons.AmmoRifle = f.Weapons.AmmoRockets = kCheatAmount;
+    f.Items.MedipackCount = kCheatAmount;
   }
 }
 

@@ -8,10 +8,11 @@ void TFormBrixa::Defeat(DefeatKind kind) {
   // Once the player has ended the program (No, then "Ende") there is no level left to ask
   // about: a second deadly tile touched in the same tick must not ask again.
   if (Closed()) return;
+  if (kind == DefeatKind::Lost) platform().PlaySound(ui::Sound::HeroineDefeated);
   Timer.SetInterval(0);
   Flammen->Visible = false;
-  ClearMovementFlags();
-  DuckKeyHeld = false;
+  Brixa.ClearMovementFlags();
+  Brixa.DuckKeyHeld = false;
 
   // A kind that is neither (only a cast can make one) asks nothing and goes on.
   int answer = ui::mrCancel;
@@ -27,16 +28,16 @@ void TFormBrixa::Defeat(DefeatKind kind) {
     SetVertPosition(0);
     GewahlteWaffe->SetPicture(KeineGewahlteWaffe->GetPicture());
     BuildLevel(CurrentLevel);
-    AmmoFlamethrower = AmmoUzi = 0;
+    Weapons.AmmoFlamethrower = Weapons.AmmoUzi = 0;
     SelectedItem = kNoItem;
-    AmmoRockets = AmmoPistol = AmmoRifle = MedipackCount = 0;
+    Weapons.AmmoRockets = Weapons.AmmoPistol = Weapons.AmmoRifle = Items.MedipackCount = 0;
     SchussAnzahl->Visible = false;
     Brixa.HideArmOverlays();
     Brixa.ComposePlayerSprite();
   } else if (answer == ui::mrNo) {
     // Back to the start menu. The medipacks stay: the menu clears them when a game starts.
     if (savefile::TPlayerSlot* slot = CurrentSlot()) slot->BossChoice = 2;  // in memory only
-    AmmoRockets = AmmoPistol = AmmoRifle = AmmoFlamethrower = AmmoUzi = 0;
+    Weapons.AmmoRockets = Weapons.AmmoPistol = Weapons.AmmoRifle = Weapons.AmmoFlamethrower = Weapons.AmmoUzi = 0;
     SelectedItem = kNoItem;
     GewahlteWaffe->SetPicture(KeineGewahlteWaffe->GetPicture());
     Energy = FullEnergy(200);
@@ -50,8 +51,8 @@ void TFormBrixa::Defeat(DefeatKind kind) {
   // For every answer: full energy, and the key and the flashlight are gone.
   Energy = FullEnergy(Energy);
   BrixaEnergiebalken->Width = Energy;
-  HasKey = false;
-  HasFlashlight = false;
+  Items.HasKey = false;
+  Items.HasFlashlight = false;
   ApplySpeed();
 }
 

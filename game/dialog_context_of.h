@@ -15,9 +15,11 @@ inline const std::uint8_t& BossPhaseCode(const BossPhase& phase) {
   return *reinterpret_cast<const std::uint8_t*>(&phase);
 }
 
-inline dialogs::DialogContext DialogContextOf(GameState& state, std::filesystem::path savePath) {
+// `boss`: the end boss's phase, which the cheat dialog shows.
+inline dialogs::DialogContext DialogContextOf(GameState& state, const BossPhase& boss,
+                                              std::filesystem::path savePath) {
   return {state.SaveData,     state.CurrentPlayer, state.BossPicturePath, state.CheatResults,
-          state.CurrentLevel, BossPhaseCode(state.BossState), std::move(savePath)};
+          state.CurrentLevel, BossPhaseCode(boss),  std::move(savePath)};
 }
 
 }  // namespace game

@@ -43,7 +43,7 @@ void Enemies::BossStep(ui::Sprite& boss) {
   ui::Sprite& floppyRight = *f_.Enemy.FloppyRight;
   ui::Sprite& rider = *f_.Enemy.Drumov;
   ui::Sprite& beam = *f_.Enemy.Beam;
-  ui::Sprite& beamed = *f_.Aliens[2];
+  ui::Sprite& beamed = *Aliens[2];
 
   // 1. A defeated boss only keeps its extras hidden. Its beam goes with it: nothing else
   // would ever hide a beam that was showing when the boss fell.
@@ -58,11 +58,11 @@ void Enemies::BossStep(ui::Sprite& boss) {
   const ui::ScreenSize screen = f_.platform().Screen();
 
   // 2. The flight: move, carry the extras along, then look for the next state.
-  if (Flying(f_.BossState)) {
-    const Leg& leg = kLegs[static_cast<std::size_t>(f_.BossState)];
+  if (Flying(BossState)) {
+    const Leg& leg = kLegs[static_cast<std::size_t>(BossState)];
     boss.Left += leg.Dx;
     boss.Top += leg.Dy;
-    switch (f_.BossState) {
+    switch (BossState) {
       case BossPhase::AlongTop: boss.Top = 0; break;
       case BossPhase::DownRight: boss.Left = screen.Width - boss.Width; break;
       case BossPhase::AlongBottom: boss.Top = screen.Height - boss.Height - kBottomMargin; break;
@@ -82,20 +82,20 @@ void Enemies::BossStep(ui::Sprite& boss) {
       floppyLeft.Visible = floppyRight.Visible = false;
     }
 
-    switch (f_.BossState) {
+    switch (BossState) {
       case BossPhase::AlongTop:
         if (boss.Left + boss.Width > screen.Width) {
-          f_.BossState = BossPhase::DownRight;
+          BossState = BossPhase::DownRight;
           floppyRight.Visible = false;
           if (choice != 3) boss.SetPicture(f_.Enemy.UfoLeft->GetPicture());
         }
         break;
       case BossPhase::DownRight:
-        if (boss.Top > screen.Height - boss.Height - kBottomMargin) f_.BossState = BossPhase::AlongBottom;
+        if (boss.Top > screen.Height - boss.Height - kBottomMargin) BossState = BossPhase::AlongBottom;
         break;
       case BossPhase::AlongBottom:
         if (boss.Left < kLeftTurn) {
-          f_.BossState = BossPhase::UpLeft;
+          BossState = BossPhase::UpLeft;
           if (choice == 1) {
             boss.SetPicture(f_.Enemy.UfoRight->GetPicture());
             rider.Visible = false;
@@ -107,7 +107,7 @@ void Enemies::BossStep(ui::Sprite& boss) {
         break;
       case BossPhase::UpLeft:
         if (boss.Top < f_.VertScrollBar().Position) {
-          f_.BossState = BossPhase::AlongTop;
+          BossState = BossPhase::AlongTop;
           if (choice == 1) {
             PlaceControl(floppyRight, boss.Left + 274, boss.Top + 21);
             boss.SetPicture(f_.Enemy.UfoRight->GetPicture());
@@ -122,7 +122,7 @@ void Enemies::BossStep(ui::Sprite& boss) {
   }
 
   // 3. No beam on the bottom pass.
-  if (f_.BossState == BossPhase::AlongBottom) {
+  if (BossState == BossPhase::AlongBottom) {
     beam.Visible = false;
     return;
   }
@@ -147,15 +147,16 @@ void Enemies::BossStep(ui::Sprite& boss) {
       beamed.SetPicture(look.GetPicture());
       PlaceControl(beamed, beam.Left + beam.Width / 2, beam.Top + beam.Height - beamed.Height);
       beamed.Visible = true;
-      f_.BeamTicks = kBeamShowTicks;
+      BeamTicks = kBeamShowTicks;
+      Play(ui::Sound::Beam);
     } else {
       beam.Visible = false;
     }
   } else {
     // The count stops at 0: a beamed-down alien may walk for a long time after its beam
     // has gone.
-    if (f_.BeamTicks > 0) --f_.BeamTicks;
-    if (f_.BeamTicks == 0) beam.Visible = false;
+    if (BeamTicks > 0) --BeamTicks;
+    if (BeamTicks == 0) beam.Visible = false;
     else UpdateBeam();
   }
 }
@@ -163,7 +164,7 @@ void Enemies::BossStep(ui::Sprite& boss) {
 void Enemies::UpdateBeam() {
   ui::Sprite& beam = *f_.Enemy.Beam;
   if (!beam.Visible) return;
-  const ui::Sprite& boss = *f_.Aliens[1];
+  const ui::Sprite& boss = *Aliens[1];
   beam.Top = boss.Top + boss.Height - 40;
 
   // The beam grows by one pixel for every block tested before the first one it touches;

@@ -92,15 +92,15 @@ void Projectiles::Bind() {
 
 TShot* Projectiles::FreeShot() {
   for (int i = 1; i <= 20; ++i)
-    if (!f_.Shots[static_cast<std::size_t>(i)].Image->Visible) return &f_.Shots[static_cast<std::size_t>(i)];
+    if (!Shots[static_cast<std::size_t>(i)].Image->Visible) return &Shots[static_cast<std::size_t>(i)];
   return nullptr;
 }
 
 void Projectiles::SpawnBullet(TShot& shot, byte kind) {
   Pose pose = Pose::Standing;
-  if (f_.LookingUp) pose = Pose::LookingUp;
-  if (f_.Ducking) pose = Pose::Crouching;
-  const Side side = f_.Facing == Side::Right ? Side::Right : Side::Left;
+  if (f_.Brixa.LookingUp) pose = Pose::LookingUp;
+  if (f_.Brixa.Ducking) pose = Pose::Crouching;
+  const Side side = f_.Brixa.Facing == Side::Right ? Side::Right : Side::Left;
   std::size_t i = 0;
   while (kSpawns[i].Kind != kind || kSpawns[i].Posture != pose || kSpawns[i].Facing != side) ++i;
   const SpawnRow& row = kSpawns[i];
@@ -115,33 +115,35 @@ void Projectiles::SpawnBullet(TShot& shot, byte kind) {
           (bound.YSizeOf ? row.Y.SizeSign * bound.YSizeOf->Height : 0) + row.Y.Add;
   shot.Direction = row.Direction;
   // The walking lead: a bullet fired on the move starts a step ahead.
-  if (f_.WalkingRight) b.Left += 20;
-  if (f_.WalkingLeft) b.Left -= 20;
+  if (f_.Brixa.WalkingRight) b.Left += 20;
+  if (f_.Brixa.WalkingLeft) b.Left -= 20;
 }
 
 void Projectiles::ShowAmmo(int count) { f_.SchussAnzahl->SetText(std::to_string(count)); }
 
 void Projectiles::FirePistol() {
-  if (f_.SelectedItem != kPistol || f_.AmmoPistol <= 0) return;
+  if (f_.SelectedItem != kPistol || AmmoPistol <= 0) return;
   TShot* shot = FreeShot();
   if (!shot) return;  // twenty bullets in flight: nothing fires, nothing is spent
   SpawnBullet(*shot, 1);
   shot->Image->Visible = true;
   shot->Kind = 1;
-  ShowAmmo(--f_.AmmoPistol);
+  ShowAmmo(--AmmoPistol);
+  Play(ui::Sound::PistolShot);
 }
 
 void Projectiles::FireUzi() {
-  if (f_.AmmoUzi <= 0) return;
+  if (AmmoUzi <= 0) return;
   TShot* shot = FreeShot();
   if (!shot) return;
   SpawnBullet(*shot, 2);
   // One unit pays for two bullets. The flag starts set and lives as long as the program, so
   // the very first uzi bullet of a run is free.
-  f_.UziAlternate = !f_.UziAlternate;
+  UziAlternate = !UziAlternate;
   shot->Kind = 2;
   shot->Image->Visible = true;
-  if (f_.UziAlternate) ShowAmmo(--f_.AmmoUzi);
+  if (UziAlternate) ShowAmmo(--AmmoUzi);
+  Play(ui::Sound::UziShot);
 }
 
 void Projectiles::FireRifle() {
@@ -149,11 +151,12 @@ void Projectiles::FireRifle() {
   if (!shot) return;
   // The key handler flips the flag before each call and it starts clear, so the rifle fires
   // on every second accepted press; the first press of a run only loads it.
-  if (f_.RifleAlternate) return;
-  ShowAmmo(--f_.AmmoRifle);
+  if (RifleAlternate) return;
+  ShowAmmo(--AmmoRifle);
   SpawnBullet(*shot, 3);
   shot->Image->Visible = true;
   shot->Kind = 3;
+  Play(ui::Sound::RifleShot);
 }
 
 void Projectiles::PullTrigger() {
@@ -161,25 +164,25 @@ void Projectiles::PullTrigger() {
   // and only a release of the shoot key arms them, so the very first press fires nothing.
   switch (f_.SelectedItem) {
     case kPistol:
-      if (f_.PistolReady) {
+      if (PistolReady) {
         FirePistol();  // checks the ammunition itself
-        f_.PistolReady = false;
+        PistolReady = false;
       }
       break;
     case kRifle:
-      if (f_.AmmoRifle > 0 && f_.RifleReady) {
-        f_.RifleAlternate = !f_.RifleAlternate;  // the rifle fires on every second accepted press
+      if (AmmoRifle > 0 && RifleReady) {
+        RifleAlternate = !RifleAlternate;  // the rifle fires on every second accepted press
         FireRifle();
-        f_.RifleReady = false;
+        RifleReady = false;
       }
       break;
     case kFlamethrower:
-      if (f_.AmmoFlamethrower > 0) PlaceFlame();
+      if (AmmoFlamethrower > 0) PlaceFlame();
       break;
     case kRocketLauncher:
-      if (f_.AmmoRockets > 0 && f_.RocketReady) {
+      if (AmmoRockets > 0 && RocketReady) {
         LaunchRocket();
-        f_.RocketReady = false;
+        RocketReady = false;
       }
       break;
     case kMedipack: f_.Items.UseMedipack(); break;

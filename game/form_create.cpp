@@ -77,7 +77,7 @@ int TFormBrixa::Message(const std::string& caption, const std::string& text, ui:
 }
 
 bool TFormBrixa::ShowStartMenu() {
-  menu::TFormBrixaMenu menuForm(platform(), {DialogContextOf(*this, savePath_), CurrentLevel, MedipackCount});
+  menu::TFormBrixaMenu menuForm(platform(), {DialogContextOf(*this, Foes.BossState, savePath_), CurrentLevel, Items.MedipackCount});
   if (StartChoice) {
     const menu::MenuChoice choice = *std::exchange(StartChoice, std::nullopt);  // tried once
     if (menu::PlayChoice(menuForm, choice)) return true;
@@ -105,22 +105,22 @@ void TFormBrixa::FormCreate() {
   BuildLevel(CurrentLevel);
   Energy = FullEnergy(Energy);
   BrixaEnergiebalken->Width = Energy;
-  SurfacePhase = 1;
-  FireFrame = 1;
-  Facing = Side::Right;
-  DuckKeyHeld = false;
+  Gear.SurfacePhase = 1;
+  Gear.FireFrame = 1;
+  Brixa.Facing = Side::Right;
+  Brixa.DuckKeyHeld = false;
   SelectedItem = 0;
   Brixa.ComposePlayerSprite();
   Left = 0;
   Top = 0;
-  BlinkCounter = 1;
-  UziAlternate = true;
+  Gear.BlinkCounter = 1;
+  Weapons.UziAlternate = true;
   SchussAnzahl->SetText("");
   ApplySpeed();
   PlaceHud();
   for (int k = 7; k <= 15; ++k) DeadlyTiles[k]->SetPicture(Spr("SteinWasser").GetPicture());
   for (int k = 1; k <= 6; ++k) DeadlyTiles[k]->SetPicture(Spr("FeuerVorschau").GetPicture());
-  MedipackCount = 0;
+  Items.MedipackCount = 0;
   ApplySpeed();
 }
 

@@ -2,6 +2,8 @@
 // A part of the game window with its own rules (the heroine, the projectiles, ...): it
 // lives inside TFormBrixa as long as the window and reaches the shared state through it.
 
+#include "ui/sound.h"
+
 namespace game {
 
 class TFormBrixa;
@@ -14,6 +16,9 @@ class FormPart {
 
  protected:
   ~FormPart() = default;
+
+  // Tells the platform what just happened; headless the game stays silent.
+  void Play(ui::Sound sound) const;
 
   TFormBrixa& f_;
 };

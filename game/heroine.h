@@ -1,12 +1,14 @@
 #pragma once
 // The heroine's rules: walking, walking backwards, jumping, gravity and standing up, the
 // probes that find how far she may move among the blocks, and her picture with the one arm
-// or weapon overlay her pose and item show. Her sprite and her movement flags are the game's
-// shared state (GameState, ImageBrixa); the overlays and body pictures are bound here once.
+// or weapon overlay her pose and item show. Her movement flags and the jump's state are hers;
+// her sprite is the window's (ImageBrixa); the overlays and body pictures are bound here once.
 
-#include "game/form_part.h"
 #include <array>
 #include <cstddef>
+
+#include "game/form_part.h"
+#include "game/state.h"
 
 namespace ui {
 class Sprite;
@@ -41,8 +43,28 @@ class Heroine : public FormPart {
   void HideAllOverlays();
   void HideArmOverlays();
 
+  // The movement flags, in their fixed order (some deaths clear only the first six).
+  bool ShootHeld = false;
+  bool JumpHeld = false;
+  bool WalkingRight = false;
+  bool WalkingLeft = false;
+  bool LookingUp = false;
+  bool Ducking = false;
+  bool WalkingBackwards = false;
+  void ClearMovementFlags() { ClearFirstSixMovementFlags(); WalkingBackwards = false; }
+  void ClearFirstSixMovementFlags() {
+    ShootHeld = JumpHeld = WalkingRight = WalkingLeft = LookingUp = Ducking = false;
+  }
+
+  Side Facing{};  // neither way until the first game starts
+  int JumpTick = 0;
+  bool Falling = false;
+  bool DuckKeyHeld = false;
+  bool StandUpPending = false;
+
  private:
   void ShiftOverlays(int dx, int dy);
+  bool airborne_ = false;  // a jump began and has not landed yet
 
   struct BoundOverlay {
     ui::Sprite* Overlay = nullptr;

@@ -14,45 +14,45 @@ namespace {
 struct ItemRow {
   byte Code;
   const char* HudPicture;     // template sprite whose picture GewahlteWaffe shows
-  int GameState::*Count;      // owned when > 0; nullptr: owned by Flag (or always)
-  bool GameState::*Flag;      // owned when set
+  int* (*Count)(TFormBrixa&);   // owned when > 0; nullptr: owned by Flag (or always)
+  bool* (*Flag)(TFormBrixa&);   // owned when set
 };
 
 constexpr ItemRow kItems[] = {
     {kNoItem, "KeineGewahlteWaffe", nullptr, nullptr},  // always owned: the cycle ends here
-    {kPistol, "Pistole", &GameState::AmmoPistol, nullptr},
-    {kUzi, "GUzi", &GameState::AmmoUzi, nullptr},
-    {kRifle, "Gewehr", &GameState::AmmoRifle, nullptr},
-    {kFlamethrower, "Flammenwerfer", &GameState::AmmoFlamethrower, nullptr},
-    {kRocketLauncher, "Raketenwerfer", &GameState::AmmoRockets, nullptr},
-    {kKey, "Schlussel", nullptr, &GameState::HasKey},
-    {kFlashlight, "Taschenlampe", nullptr, &GameState::HasFlashlight},
-    {kMedipack, "Medipack", &GameState::MedipackCount, nullptr},  // last: after it comes none
+    {kPistol, "Pistole", &PartState<&TFormBrixa::Weapons, &Projectiles::AmmoPistol>, nullptr},
+    {kUzi, "GUzi", &PartState<&TFormBrixa::Weapons, &Projectiles::AmmoUzi>, nullptr},
+    {kRifle, "Gewehr", &PartState<&TFormBrixa::Weapons, &Projectiles::AmmoRifle>, nullptr},
+    {kFlamethrower, "Flammenwerfer", &PartState<&TFormBrixa::Weapons, &Projectiles::AmmoFlamethrower>, nullptr},
+    {kRocketLauncher, "Raketenwerfer", &PartState<&TFormBrixa::Weapons, &Projectiles::AmmoRockets>, nullptr},
+    {kKey, "Schlussel", nullptr, &PartState<&TFormBrixa::Items, &Inventory::HasKey>},
+    {kFlashlight, "Taschenlampe", nullptr, &PartState<&TFormBrixa::Items, &Inventory::HasFlashlight>},
+    {kMedipack, "Medipack", &PartState<&TFormBrixa::Items, &Inventory::MedipackCount>, nullptr},  // last: after it comes none
 };
 constexpr int kItemCount = static_cast<int>(std::size(kItems));
 
-bool Owned(const GameState& s, const ItemRow& item) {
-  if (item.Count) return s.*item.Count > 0;
-  if (item.Flag) return s.*item.Flag;
+bool Owned(TFormBrixa& f, const ItemRow& item) {
+  if (item.Count) return *item.Count(f) > 0;
+  if (item.Flag) return *item.Flag(f);
   return true;
 }
 
 // A pickup lying in the level and what it adds. The amounts do not depend on difficulty.
 struct PickupRow {
   const char* Sprite;
-  int GameState::*Count;
+  int* (*Count)(TFormBrixa&);
   int Amount;
   byte Item;  // the item whose shown count changes
 };
 
 // Checked in this order every tick; the medipack comes after the weapons.
 constexpr PickupRow kPickups[] = {
-    {"Flammenwerfer1", &GameState::AmmoFlamethrower, 100, kFlamethrower},
-    {"GUzi1", &GameState::AmmoUzi, 100, kUzi},
-    {"Raketenwerfer1", &GameState::AmmoRockets, 70, kRocketLauncher},
-    {"Gewehr1", &GameState::AmmoRifle, 100, kRifle},
-    {"Pistole1", &GameState::AmmoPistol, 120, kPistol},
-    {"MediPack1", &GameState::MedipackCount, 1, kMedipack},
+    {"Flammenwerfer1", &PartState<&TFormBrixa::Weapons, &Projectiles::AmmoFlamethrower>, 100, kFlamethrower},
+    {"GUzi1", &PartState<&TFormBrixa::Weapons, &Projectiles::AmmoUzi>, 100, kUzi},
+    {"Raketenwerfer1", &PartState<&TFormBrixa::Weapons, &Projectiles::AmmoRockets>, 70, kRocketLauncher},
+    {"Gewehr1", &PartState<&TFormBrixa::Weapons, &Projectiles::AmmoRifle>, 100, kRifle},
+    {"Pistole1", &PartState<&TFormBrixa::Weapons, &Projectiles::AmmoPistol>, 120, kPistol},
+    {"MediPack1", &PartState<&TFormBrixa::Items, &Inventory::MedipackCount>, 1, kMedipack},
 };
 
 }  // namespace
@@ -60,7 +60,7 @@ constexpr PickupRow kPickups[] = {
 void Inventory::SelectNextItem() {
   f_.TrainingDeed(TrainingStage::SelectItem);
   // The weapon in the hand must not change while it fires.
-  if (f_.ShootHeld) return;
+  if (f_.Brixa.ShootHeld) return;
 
   int at = 0;  // an unknown code starts the walk as if nothing were selected
   for (int i = 0; i < kItemCount; ++i)
@@ -75,11 +75,12 @@ void Inventory::SelectNextItem() {
     }
   }
   f_.SelectedItem = next->Code;
+  Play(ui::Sound::ItemSelected);
 
   f_.GewahlteWaffe->SetPicture(f_.Spr(next->HudPicture).GetPicture());
   if (next->Count) {
     f_.SchussAnzahl->Visible = true;
-    f_.SchussAnzahl->SetText(std::to_string(f_.*next->Count));
+    f_.SchussAnzahl->SetText(std::to_string(*next->Count(f_)));
   } else {
     f_.SchussAnzahl->Visible = false;
   }
@@ -87,21 +88,23 @@ void Inventory::SelectNextItem() {
 }
 
 void Inventory::UseMedipack() {
-  if (f_.MedipackCount <= 0) return;
+  if (MedipackCount <= 0) return;
   const int target = f_.FullEnergy(200);
   // A medipack at full energy would be wasted: it stays in the inventory.
   if (target <= f_.Energy) return;
   f_.Energy = target;
   f_.BrixaEnergiebalken->Width = target;
-  --f_.MedipackCount;
-  f_.SchussAnzahl->SetText(std::to_string(f_.MedipackCount));
+  --MedipackCount;
+  Play(ui::Sound::MedipackUsed);
+  f_.SchussAnzahl->SetText(std::to_string(MedipackCount));
 }
 
 void Inventory::UseKey() {
   // The HUD keeps the key picture until the next change of item.
-  if (Overlaps(*f_.ImageBrixa, *keyhole_) && f_.HasKey) {
-    f_.HasKey = false;
-    f_.KeyholeOpened = true;
+  if (Overlaps(*f_.ImageBrixa, *keyhole_) && HasKey) {
+    HasKey = false;
+    f_.Gear.KeyholeOpened = true;
+    Play(ui::Sound::GateOpened);
   }
 }
 
@@ -117,10 +120,20 @@ void Inventory::CollectPickups() {
     ui::Sprite& pickup = *pickups_[i];
     // A hidden pickup was taken already; touching edges count as overlap.
     if (!Overlaps(*f_.ImageBrixa, pickup) || !pickup.Visible) continue;
-    f_.*row.Count += row.Amount;
-    if (f_.SelectedItem == row.Item) f_.SchussAnzahl->SetText(std::to_string(f_.*row.Count));
+    *row.Count(f_) += row.Amount;
+    Play(row.Item == kMedipack ? ui::Sound::PickupMedipack : ui::Sound::PickupWeapon);
+    if (f_.SelectedItem == row.Item) f_.SchussAnzahl->SetText(std::to_string(*row.Count(f_)));
     if (row.Item == kPistol) f_.TrainingDeed(TrainingStage::TakePistol);
     pickup.Visible = false;
+  }
+}
+
+void Inventory::CollectKey() {
+  ui::Sprite& key = *f_.Schlussel1;
+  if (key.Visible && Overlaps(key, *f_.ImageBrixa)) {
+    HasKey = true;
+    key.Visible = false;
+    Play(ui::Sound::PickupKey);
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The heroine's items: choosing the next one she owns, the medipack, the key at the keyhole
-// and the pickups lying in the level. The counts and flags are the game's shared state
-// (GameState); the pickup sprites are bound here once.
+// and the pickups lying in the level. The medipacks and the key and flashlight are counted
+// here; the weapons' ammunition is the projectiles'. The pickup sprites are bound here once.
 
 #include "game/form_part.h"
 #include <array>
@@ -24,6 +24,12 @@ class Inventory : public FormPart {
   void UseKey();
   // Every tick: what she touches is hers.
   void CollectPickups();
+  // Every tick, after the level's devices: the key a defeated enemy dropped is hers once
+  // she touches it.
+  void CollectKey();
+
+  int MedipackCount = 0;
+  bool HasKey = false, HasFlashlight = false;
 
  private:
   std::array<ui::Sprite*, 6> pickups_{};  // in the order pickups are collected

@@ -12,6 +12,7 @@
 #include "dialogs/options_form.h"
 #include "dialogs/pause_form.h"
 #include "game/brixa_form.h"
+#include "game/cheats.h"
 #include "game/dialog_context_of.h"
 
 namespace game {
@@ -27,9 +28,22 @@ constexpr int kHelpKey = 112;    // F1
 constexpr int kCrouchOffset = 61;  // 141 standing - 80 crouching: the feet stay in place
 constexpr int kLookUpOffset = 13;  // 141 standing - 128 looking up
 
+// A key may show or hide the flame on any of its ways out; its loop follows at the end.
+class FlameSoundAfterKey {
+ public:
+  explicit FlameSoundAfterKey(Projectiles& weapons) : weapons_(weapons) {}
+  ~FlameSoundAfterKey() { weapons_.SoundFlame(); }
+  FlameSoundAfterKey(const FlameSoundAfterKey&) = delete;
+  FlameSoundAfterKey& operator=(const FlameSoundAfterKey&) = delete;
+
+ private:
+  Projectiles& weapons_;
+};
+
 }  // namespace
 
 void TFormBrixa::FormKeyDown(int key) {
+  const FlameSoundAfterKey flameSound(Weapons);
   const auto& keys = SaveData.KeyBindings;
   auto bound = [&](savefile::KeyAction a) { return key == keys[a]; };
 
@@ -39,11 +53,11 @@ void TFormBrixa::FormKeyDown(int key) {
     Brixa.ComposePlayerSprite();
   }
   if (bound(savefile::kKeyShoot)) {
-    if (!ShootHeld) Weapons.PullTrigger();
-    ShootHeld = true;
+    if (!Brixa.ShootHeld) Weapons.PullTrigger();
+    Brixa.ShootHeld = true;
   }
   if (bound(savefile::kKeyJump)) {
-    JumpHeld = true;
+    Brixa.JumpHeld = true;
     return;
   }
   // Esc asks and then still goes on: a bound action on Esc acts as well.
@@ -51,38 +65,38 @@ void TFormBrixa::FormKeyDown(int key) {
 
   // The first direction key pressed wins; the other is ignored until it is released.
   if (bound(savefile::kKeyLeft)) {
-    if (!WalkingLeft && !WalkingRight) {
-      Facing = Side::Left;
+    if (!Brixa.WalkingLeft && !Brixa.WalkingRight) {
+      Brixa.Facing = Side::Left;
       Brixa.ComposePlayerSprite();
       Weapons.FlameRefresh();
-      WalkingLeft = true;
+      Brixa.WalkingLeft = true;
     }
     return;
   }
   if (bound(savefile::kKeyUp)) {
-    if (!Ducking && !LookingUp) {
+    if (!Brixa.Ducking && !Brixa.LookingUp) {
       // Same Top, 13 pixels shorter: she hangs above the ground until gravity lowers her.
-      LookingUp = true;
+      Brixa.LookingUp = true;
       Brixa.ComposePlayerSprite();
       Weapons.FlameRefresh();
     }
     return;
   }
   if (bound(savefile::kKeyRight)) {
-    if (!WalkingRight && !WalkingLeft) {
-      Facing = Side::Right;
+    if (!Brixa.WalkingRight && !Brixa.WalkingLeft) {
+      Brixa.Facing = Side::Right;
       Brixa.ComposePlayerSprite();
       Weapons.FlameRefresh();
-      WalkingRight = true;
+      Brixa.WalkingRight = true;
     }
     return;
   }
-  if (bound(savefile::kKeyDown) && !LookingUp) {
+  if (bound(savefile::kKeyDown) && !Brixa.LookingUp) {
     // Auto-repeat and a pending stand-up must not push her further into the ground.
-    if (!DuckKeyHeld && !StandUpPending) ImageBrixa->Top += kCrouchOffset;
-    DuckKeyHeld = true;
-    if (!Ducking) {
-      Ducking = true;
+    if (!Brixa.DuckKeyHeld && !Brixa.StandUpPending) ImageBrixa->Top += kCrouchOffset;
+    Brixa.DuckKeyHeld = true;
+    if (!Brixa.Ducking) {
+      Brixa.Ducking = true;
       Brixa.ComposePlayerSprite();
     }
     Weapons.FlameRefresh();
@@ -94,11 +108,12 @@ void TFormBrixa::FormKeyDown(int key) {
   if (key == kCheatKey) RunDialog(kCheatKey);
   if (key == kOptionsKey) RunDialog(kOptionsKey);
   if (key == kPauseKey) RunDialog(kPauseKey);
-  if (bound(savefile::kKeyBackwards)) WalkingBackwards = true;
+  if (bound(savefile::kKeyBackwards)) Brixa.WalkingBackwards = true;
   if (key == kHelpKey) RunDialog(kHelpKey);
 }
 
 void TFormBrixa::FormKeyUp(int key) {
+  const FlameSoundAfterKey flameSound(Weapons);
   if (!LevelRules().HearsKeyUps()) return;
 
   const auto& keys = SaveData.KeyBindings;
@@ -107,46 +122,46 @@ void TFormBrixa::FormKeyUp(int key) {
   // Each release is its own test, so a key bound to two actions releases both (except
   // where a direction release ends the handler).
   if (bound(savefile::kKeyShoot)) {
-    PistolReady = RifleReady = RocketReady = true;
-    ShootHeld = false;
+    Weapons.PistolReady = Weapons.RifleReady = Weapons.RocketReady = true;
+    Brixa.ShootHeld = false;
     if (SelectedItem == kFlamethrower) Flammen->Visible = false;
     TrainingDeed(TrainingStage::Shoot);
   }
-  if (bound(savefile::kKeyJump)) JumpHeld = false;
+  if (bound(savefile::kKeyJump)) Brixa.JumpHeld = false;
   if (key == kEsc) Defeat(DefeatKind::Asked);  // the question comes again on the release
 
   if (bound(savefile::kKeyLeft)) {
-    if (WalkingRight) return;
+    if (Brixa.WalkingRight) return;
     // She turns left even when the press was refused; the picture follows at the next
     // composition.
-    WalkingLeft = false;
+    Brixa.WalkingLeft = false;
     TrainingDeed(TrainingStage::WalkLeft);
-    Facing = Side::Left;
+    Brixa.Facing = Side::Left;
   }
-  if (bound(savefile::kKeyUp) && !Ducking) {
+  if (bound(savefile::kKeyUp) && !Brixa.Ducking) {
     // Also when the press was refused: the release always lifts her by the difference.
     ImageBrixa->Top -= kLookUpOffset;
-    LookingUp = false;
+    Brixa.LookingUp = false;
     Brixa.ComposePlayerSprite();
     Weapons.FlameRefresh();
     TrainingDeed(TrainingStage::LookUp);
   }
   if (bound(savefile::kKeyRight)) {
-    if (WalkingLeft) return;
+    if (Brixa.WalkingLeft) return;
     TrainingDeed(TrainingStage::WalkRight);
-    WalkingRight = false;
-    Facing = Side::Right;
+    Brixa.WalkingRight = false;
+    Brixa.Facing = Side::Right;
   }
-  if (bound(savefile::kKeyDown) && !LookingUp) {
-    DuckKeyHeld = false;
-    StandUpPending = true;
+  if (bound(savefile::kKeyDown) && !Brixa.LookingUp) {
+    Brixa.DuckKeyHeld = false;
+    Brixa.StandUpPending = true;
     Brixa.TryStandUp();  // under a low ceiling she stays down and the tick retries
     Brixa.ComposePlayerSprite();
     TrainingDeed(TrainingStage::Duck);
     Weapons.FlameRefresh();
   }
   if (bound(savefile::kKeyBackwards)) {
-    WalkingBackwards = false;
+    Brixa.WalkingBackwards = false;
     TrainingDeed(TrainingStage::WalkBackwards);
   }
 }
@@ -154,12 +169,12 @@ void TFormBrixa::FormKeyUp(int key) {
 void TFormBrixa::RunDialog(int key) {
   // No tick may run while a dialog is open.
   Timer.SetInterval(0);
-  const dialogs::DialogContext context = DialogContextOf(*this, SavePath());
+  const dialogs::DialogContext context = DialogContextOf(*this, Foes.BossState, SavePath());
   switch (key) {
     case kCheatKey: {
       dialogs::TFormCheatU cheat(platform(), context);
       platform().ShowModal(cheat);
-      ApplyCheatResults();
+      ApplyCheatResults(*this);
       break;
     }
     case kOptionsKey: {

@@ -61,12 +61,12 @@ void BuildLevelPart(TFormBrixa& f) {
 
   for (const levels::EnemySlot& e : level.Enemies) {
     const auto i = static_cast<std::size_t>(e.Slot);
-    MoveUnlessUnset(*f.Aliens[i], e.X, e.Y);
-    ApplyVisibility(*f.Aliens[i], e.Visibility);
-    if (e.Energy != kUnset) f.AlienEnergy[i] = e.Energy;
-    if (e.Direction != kUnset) f.AlienDirection[i] = e.Direction;
-    if (e.LeftTurn != kUnset) f.AlienLeftTurn[i] = e.LeftTurn;
-    if (e.RightTurn != kUnset) f.AlienRightTurn[i] = e.RightTurn;
+    MoveUnlessUnset(*f.Foes.Aliens[i], e.X, e.Y);
+    ApplyVisibility(*f.Foes.Aliens[i], e.Visibility);
+    if (e.Energy != kUnset) f.Foes.AlienEnergy[i] = e.Energy;
+    if (e.Direction != kUnset) f.Foes.AlienDirection[i] = e.Direction;
+    if (e.LeftTurn != kUnset) f.Foes.AlienLeftTurn[i] = e.LeftTurn;
+    if (e.RightTurn != kUnset) f.Foes.AlienRightTurn[i] = e.RightTurn;
   }
 
   for (const levels::Placement& p : level.Items) {

@@ -77,13 +77,19 @@ int Heroine::FreeFall() {
   // one pixel above a block: a heroine standing on a block keeps a free pixel row below her,
   // and a gap of g pixels closes by g - 1.
   const int d = FreeStep(0, 1, false);
-  f_.Falling = d != 0;
+  Falling = d != 0;
   return d;
 }
 
 void Heroine::GravityStep() {
+  const bool wasFalling = Falling;
   const int d = FreeFall();
-  if (d == 0) return;
+  if (d == 0) {
+    // A fall or a jump ended on ground: one landing for each.
+    if (wasFalling || airborne_) Play(ui::Sound::Landing);
+    airborne_ = false;
+    return;
+  }
   f_.ImageBrixa->Top += d;
   ShiftOverlaysY(d);
   f_.FollowPlayer();
@@ -114,15 +120,15 @@ void Heroine::WalkLeft() {
 
 void Heroine::WalkBackwards() {
   if (f_.ImageBrixa->Left - kMargin < 0 || f_.ImageBrixa->Left + kMargin > f_.HorzScrollBar().Range ||
-      !f_.WalkingBackwards)
+      !WalkingBackwards)
     return;
   // She retreats against her facing and keeps aiming forward. A facing that is neither
   // right nor left tests no block and moves right by a full step.
   int s = kStep;
-  if (f_.Facing == Side::Left) s = FreeStep(1, 0, false);
-  if (f_.Facing == Side::Right) s = FreeStep(-1, 0, false);
+  if (Facing == Side::Left) s = FreeStep(1, 0, false);
+  if (Facing == Side::Right) s = FreeStep(-1, 0, false);
   if (s >= 1) {
-    if (f_.Facing == Side::Right) {
+    if (Facing == Side::Right) {
       f_.ImageBrixa->Left -= s;
       ShiftOverlaysX(-s);
     } else {
@@ -133,37 +139,41 @@ void Heroine::WalkBackwards() {
   }
   // Redrawn every tick, also when blocked, so the pose stays the forward-aiming one.
   ComposePlayerSprite();
-  if (f_.ShootHeld && f_.SelectedItem == kFlamethrower) f_.Weapons.PlaceFlame();
+  if (ShootHeld && f_.SelectedItem == kFlamethrower) f_.Weapons.PlaceFlame();
 }
 
 void Heroine::JumpStep() {
-  ++f_.JumpTick;
-  if (f_.JumpTick >= 1 && f_.JumpTick <= kRisingTicks) {
+  ++JumpTick;
+  if (JumpTick == 1) {
+    airborne_ = true;
+    Play(ui::Sound::Jump);
+  }
+  if (JumpTick >= 1 && JumpTick <= kRisingTicks) {
     const int s = FreeStep(0, -1, true);
     if (s >= 1) {
       f_.ImageBrixa->Top -= s;
       f_.FollowPlayer();
     }
     ShiftOverlaysY(-s);
-  } else if (f_.JumpTick > kRisingTicks && f_.JumpTick <= kJumpTicks) {
+  } else if (JumpTick > kRisingTicks && JumpTick <= kJumpTicks) {
     const int s = FreeStep(0, 1, false);
     if (s >= 1) {
       f_.ImageBrixa->Top += s;
       f_.FollowPlayer();
     }
     // A jump always lasts twelve ticks, also when it landed early on a higher block.
-    if (f_.JumpTick == kJumpTicks) {
-      f_.JumpTick = 0;
+    if (JumpTick == kJumpTicks) {
+      JumpTick = 0;
       f_.TrainingDeed(TrainingStage::Jump);
     }
     ShiftOverlaysY(s);
   }
   // PlaceFlame hides the flame unless the flamethrower is selected and charged.
-  if (f_.ShootHeld) f_.Weapons.PlaceFlame();
+  if (ShootHeld) f_.Weapons.PlaceFlame();
 }
 
 void Heroine::TryStandUp() {
-  if (!f_.StandUpPending) return;
+  if (!StandUpPending) return;
   ui::Sprite& p = *f_.ImageBrixa;
   // The room above is probed with the crouching box raised by the crouch offset, against
   // the blocks' own 41 x 41 size (not the 40 x 40 box of walking).
@@ -178,9 +188,9 @@ void Heroine::TryStandUp() {
     p.Width = 35;
     p.Height = 141;
     p.Top -= kCrouchOffset;
-    f_.Ducking = false;
-    p.SetPicture(bodyPictures_[f_.Facing == Side::Right ? 0 : 1]->GetPicture());
-    f_.StandUpPending = false;
+    Ducking = false;
+    p.SetPicture(bodyPictures_[Facing == Side::Right ? 0 : 1]->GetPicture());
+    StandUpPending = false;
   }
   // Also when blocked: the crouching overlay follows the pose flags anew.
   ComposePlayerSprite();
@@ -189,14 +199,14 @@ void Heroine::TryStandUp() {
 // Moves the visible overlays of the poses that may be showing by (dx, dy); the flame goes
 // along whenever the flamethrower is selected, visible or not.
 void Heroine::ShiftOverlays(int dx, int dy) {
-  const bool standing = !(f_.StandUpPending && f_.LookingUp && f_.Ducking);
-  const bool crouching = f_.StandUpPending || f_.Ducking;
+  const bool standing = !(StandUpPending && LookingUp && Ducking);
+  const bool crouching = StandUpPending || Ducking;
   const auto rows = OverlayRows();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Pose pose = rows[i].Posture;
     const bool moves = (pose == Pose::Standing && standing) ||
                        (pose == Pose::Crouching && crouching) ||
-                       (pose == Pose::LookingUp && f_.LookingUp);
+                       (pose == Pose::LookingUp && LookingUp);
     ui::Sprite& s = *overlays_[i].Overlay;
     if (!moves || !s.Visible) continue;
     s.Left += dx;

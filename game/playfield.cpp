@@ -14,16 +14,16 @@ void TFormBrixa::BindPools() {
   for (int i = 1; i <= 126; ++i) Blocks[i] = &Spr("Block" + std::to_string(i));
   for (int i = 1; i <= 6; ++i) DeadlyTiles[i] = &Spr("FeindPF" + std::to_string(i));
   for (int i = 1; i <= 9; ++i) DeadlyTiles[6 + i] = &Spr("FeindPW" + std::to_string(i));
-  for (int i = 1; i <= 9; ++i) WaterSurfaces[i] = &Spr("HalbWasser" + std::to_string(i));
-  for (int i = 1; i <= 6; ++i) FireSurfaces[i] = &Spr("HalbFeuer" + std::to_string(i));
-  for (int i = 1; i <= 20; ++i) Shots[i].Image = &Spr("Schuss" + std::to_string(i));
-  for (int i = 1; i <= 4; ++i) Aliens[i] = &Spr("AlienAkteX" + std::to_string(i));
+  for (int i = 1; i <= 9; ++i) Gear.WaterSurfaces[i] = &Spr("HalbWasser" + std::to_string(i));
+  for (int i = 1; i <= 6; ++i) Gear.FireSurfaces[i] = &Spr("HalbFeuer" + std::to_string(i));
+  for (int i = 1; i <= 20; ++i) Weapons.Shots[i].Image = &Spr("Schuss" + std::to_string(i));
+  for (int i = 1; i <= 4; ++i) Foes.Aliens[i] = &Spr("AlienAkteX" + std::to_string(i));
   // Slots 1 and 3 share one shot sprite, and so do slots 2 and 4.
-  AlienShots[1] = AlienShots[3] = &Spr("SchussAlienAkteX3");
-  AlienShots[2] = AlienShots[4] = &Spr("SchussAlienAkteX4");
-  Rockets[1] = &Spr("RaketeLinks");
-  Rockets[2] = &Spr("RaketeRechts");
-  Rockets[3] = &Spr("RaketeOben");
+  Foes.AlienShots[1] = Foes.AlienShots[3] = &Spr("SchussAlienAkteX3");
+  Foes.AlienShots[2] = Foes.AlienShots[4] = &Spr("SchussAlienAkteX4");
+  Weapons.Rockets[1] = &Spr("RaketeLinks");
+  Weapons.Rockets[2] = &Spr("RaketeRechts");
+  Weapons.Rockets[3] = &Spr("RaketeOben");
   Foes.Bind();
   Device.Fuse = &Spr("Zundschnur");
   Device.GreyBlock = &Spr("GrauerBlock");
@@ -40,7 +40,7 @@ void TFormBrixa::BindPools() {
   Device.WaterFrames = {&Spr("HalbSaureBild1"), &Spr("HalbSaureBild2")};
   Device.FireFrames = {&Spr("HalbFeuerBild1"), &Spr("HalbFeuerBild2"), &Spr("HalbFeuerBild3")};
   // Each egg (a bullet sprite of the pool) is hit by a click on it.
-  for (int n = 1; n <= 20; ++n) Shots[std::size_t(n)].Image->OnMouseDown = [this, n] { HitEgg(n); };
+  for (int n = 1; n <= 20; ++n) Weapons.Shots[std::size_t(n)].Image->OnMouseDown = [this, n] { HitEgg(n); };
 }
 
 // The sprites the tick reaches most often are bound once, when the window's components

@@ -2,8 +2,7 @@
 // The heroine's projectiles: the bullets of the pistol, the uzi and the rifle (a pool of
 // twenty sprites and the table of where each weapon's bullet appears), the rocket and the
 // flame. The shoot key pulls the trigger; the tick moves what flies and resolves its hits.
-// The ammunition, the latches and the pool are the game's shared state (GameState); this
-// part holds the rules and the sprites they measure, bound once.
+// The part owns the ammunition, the latches, the pool and the sprites its rules measure.
 
 #include "game/form_part.h"
 #include <array>
@@ -42,11 +41,26 @@ class Projectiles : public FormPart {
   // The rocket in flight: 1 left, 2 right, 3 up, 0 none. With several shown (only a script
   // can do that) the last one counts, as the rocket step takes it.
   int FlyingRocket() const;
+  // After every tick and key: the flame's loop starts when it shows and stops when it hides,
+  // wherever it was shown or hidden.
+  void SoundFlame();
+
+  int AmmoPistol = 0, AmmoUzi = 0, AmmoRifle = 0, AmmoFlamethrower = 0, AmmoRockets = 0;
+  // The latches: a weapon fires on a press only once its latch is set.
+  bool PistolReady = false, RifleReady = false, RocketReady = false;
+  bool RifleAlternate = false;
+  bool UziAlternate = false;
+  bool FlamePhase = false;
+  // The pool of bullets and the rocket's three sprites (left, right, up), 1-based as the
+  // game counts (index 0 unused).
+  std::array<TShot, 21> Shots{};
+  std::array<ui::Sprite*, 4> Rockets{};
 
  private:
   TShot* FreeShot();  // the first bullet of the pool not in flight, or nullptr
   void SpawnBullet(TShot& shot, byte kind);  // place, picture and direction; not shown yet
   void ShowAmmo(int count);
+  bool flameHeard_ = false;  // the flame's loop is playing
 
   struct BoundSpawn {
     const ui::Sprite* XOf;

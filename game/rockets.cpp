@@ -16,19 +16,20 @@ constexpr int kBeyondScreen = 100;  // how far past the screen's edge a rocket f
 }  // namespace
 
 void Projectiles::LaunchRocket() {
-  ui::Sprite& left = *f_.Rockets[1];
-  ui::Sprite& right = *f_.Rockets[2];
-  ui::Sprite& up = *f_.Rockets[3];
+  ui::Sprite& left = *Rockets[1];
+  ui::Sprite& right = *Rockets[2];
+  ui::Sprite& up = *Rockets[3];
   if (FlyingRocket() != 0) return;  // one in flight: nothing is spent
-  ShowAmmo(--f_.AmmoRockets);
+  ShowAmmo(--AmmoRockets);
+  Play(ui::Sound::RocketLaunch);
 
   const ui::Sprite& p = *f_.ImageBrixa;
-  const bool facingRight = f_.Facing == Side::Right;
-  if (f_.LookingUp) {
+  const bool facingRight = f_.Brixa.Facing == Side::Right;
+  if (f_.Brixa.LookingUp) {
     up.Left = facingRight ? p.Left : p.Left + launcherUpLeft_->Width - up.Width + 8;
     up.Top = p.Top - launcherUpLeft_->Height - up.Height;
     up.Visible = true;
-  } else if (f_.Ducking) {
+  } else if (f_.Brixa.Ducking) {
     if (facingRight) {
       right.Left = p.Left + p.Width + right.Width - 5;
       right.Top = p.Top;
@@ -53,7 +54,7 @@ int Projectiles::FlyingRocket() const {
   int r = 0;
   // Before the components are made (a start the menu cancelled) there is no rocket at all.
   for (int k = 1; k <= 3; ++k) {
-    const ui::Sprite* rocket = f_.Rockets[static_cast<std::size_t>(k)];
+    const ui::Sprite* rocket = Rockets[static_cast<std::size_t>(k)];
     if (rocket && rocket->Visible) r = k;
   }
   return r;
@@ -62,7 +63,7 @@ int Projectiles::FlyingRocket() const {
 void Projectiles::MoveRockets() {
   const int r = FlyingRocket();
   if (r == 0) return;
-  ui::Sprite& rocket = *f_.Rockets[static_cast<std::size_t>(r)];
+  ui::Sprite& rocket = *Rockets[static_cast<std::size_t>(r)];
 
   // The block test looks 60 pixels to the right whichever way the rocket flies, with each
   // block's own size; shown or not, a block stops it.
@@ -73,21 +74,26 @@ void Projectiles::MoveRockets() {
     const ui::Sprite& b = *f_.Blocks[near.Index[static_cast<std::size_t>(n)]];
     hit = Overlaps(aheadLeft, rocket.Top, rocket.Height, rocket.Width, b.Left, b.Top, b.Height, b.Width);
   }
-  // f_.Aliens are met 60 pixels to either side, so a rocket flying left reaches one step further
+  // Aliens are met 60 pixels to either side, so a rocket flying left reaches one step further
   // than one flying right, and an upward rocket hits what spans its column widely enough.
+  bool metAlien = false;
   for (int k = 1; k <= 4 && !hit; ++k) {
-    ui::Sprite& alien = *f_.Aliens[static_cast<std::size_t>(k)];
+    ui::Sprite& alien = *f_.Foes.Aliens[static_cast<std::size_t>(k)];
     if (!alien.Visible) continue;
     hit = Overlaps(aheadLeft, rocket.Top, rocket.Height, rocket.Width, alien.Left, alien.Top,
                    alien.Height, alien.Width) ||
           Overlaps(rocket.Left - kRocketStep, rocket.Top, rocket.Height, rocket.Width, alien.Left,
                    alien.Top, alien.Height, alien.Width);
     if (!hit) continue;
-    f_.AlienEnergy[static_cast<std::size_t>(k)] -= kRocketDamage;
-    if (f_.AlienEnergy[static_cast<std::size_t>(k)] <= 0) alien.Visible = false;
-    if (!f_.Aliens[1]->Visible) f_.TrainingDeed(TrainingStage::ShootAlien);
+    metAlien = true;
+    f_.Foes.AlienEnergy[static_cast<std::size_t>(k)] -= kRocketDamage;
+    if (f_.Foes.AlienEnergy[static_cast<std::size_t>(k)] <= 0) alien.Visible = false;
+    Play(alien.Visible ? ui::Sound::AlienHit : ui::Sound::AlienDestroyed);
+    if (!f_.Foes.Aliens[1]->Visible) f_.TrainingDeed(TrainingStage::ShootAlien);
   }
 
+  // A block stops it with a strike; an alien it meets is heard hit or destroyed instead.
+  if (hit && !metAlien) Play(ui::Sound::RocketStrike);
   const int screenWidth = f_.platform().Screen().Width;
   switch (r) {
     case 1:

@@ -41,10 +41,10 @@ void Projectiles::MoveShots() {
   const int lastBlock = std::min(f_.BlockCount, 126);
   const int lastTile = std::min(lastBlock, 15);  // the tiles share the block loop's index
   for (int i = 1; i <= 20; ++i) {
-    TShot& shot = f_.Shots[static_cast<std::size_t>(i)];
+    TShot& shot = Shots[static_cast<std::size_t>(i)];
     if (!shot.Image->Visible) continue;
     const Rect next = NextStep(shot);
-    // f_.Blocks stop bullets whether they are shown or not; touching counts, so a bullet whose
+    // Blocks stop bullets whether they are shown or not; touching counts, so a bullet whose
     // next place would just touch a block vanishes where it is.
     bool hit = false;
     const BlockList near = f_.BlocksNear(next.Left, next.Top, next.Left + next.Width, next.Top + next.Height);
@@ -58,6 +58,7 @@ void Projectiles::MoveShots() {
     }
     if (hit) {
       shot.Image->Visible = false;
+      Play(ui::Sound::BulletStopped);
     } else {
       shot.Image->Left = next.Left;
       shot.Image->Top = next.Top;
@@ -70,7 +71,7 @@ void Projectiles::ResolveShotHits() {
   std::array<TShot*, 20> flying;  // the first count are set
   std::size_t count = 0;
   for (int i = 1; i <= 20; ++i)
-    if (f_.Shots[static_cast<std::size_t>(i)].Image->Visible) flying[count++] = &f_.Shots[static_cast<std::size_t>(i)];
+    if (Shots[static_cast<std::size_t>(i)].Image->Visible) flying[count++] = &Shots[static_cast<std::size_t>(i)];
 
   if (count > 0) {
     // Off screen: bullets leave at the screen's edges, even where the level goes on.
@@ -87,7 +88,7 @@ void Projectiles::ResolveShotHits() {
   // Hits, alien by alien: the bullet's next step is tested too, so a bullet up to one step
   // short of an alien already hits it and never flies through it.
   for (int k = 1; k <= 4 && count > 0; ++k) {
-    ui::Sprite& alien = *f_.Aliens[static_cast<std::size_t>(k)];
+    ui::Sprite& alien = *f_.Foes.Aliens[static_cast<std::size_t>(k)];
     for (std::size_t n = 0; n < count && alien.Visible; ++n) {
       TShot& shot = *flying[n];
       if (!shot.Image->Visible) continue;
@@ -97,10 +98,13 @@ void Projectiles::ResolveShotHits() {
                                 alien.Top, alien.Height, alien.Width);
       if (!hit) continue;
       shot.Image->Visible = false;
-      f_.AlienEnergy[static_cast<std::size_t>(k)] -= ShotDamage(shot.Kind);
-      if (f_.AlienEnergy[static_cast<std::size_t>(k)] <= 0) {
+      f_.Foes.AlienEnergy[static_cast<std::size_t>(k)] -= ShotDamage(shot.Kind);
+      if (f_.Foes.AlienEnergy[static_cast<std::size_t>(k)] <= 0) {
         alien.Visible = false;
+        Play(ui::Sound::AlienDestroyed);
         f_.TrainingDeed(TrainingStage::ShootAlien);  // the training's "shoot the alien" is fulfilled
+      } else {
+        Play(ui::Sound::AlienHit);
       }
     }
   }

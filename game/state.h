@@ -1,6 +1,7 @@
 #pragma once
-// The shared game state: the program-wide variables and the game window's private fields
-// that every part of the play logic reads and writes, under the names the whole team uses.
+// The game's codes and the state shared by every part of the play logic: the program-wide
+// variables and the playfield's pools. Each part of the game (game/heroine.h, ...) owns the
+// rest under the names the whole team uses.
 
 #include <array>
 #include <cstdint>
@@ -76,68 +77,17 @@ struct GameState {
   int Energy = 0;
   byte SelectedItem = 0;
   int BlockCount = 0;
-  int AmmoPistol = 0, AmmoUzi = 0, AmmoRifle = 0, AmmoFlamethrower = 0, AmmoRockets = 0;
-  int MedipackCount = 0;
-  bool HasKey = false, HasFlashlight = false;
-  Side Facing{};  // neither way until the first game starts
-  int JumpTick = 0;
-  bool Falling = false;
-  bool DuckKeyHeld = false;
-  bool StandUpPending = false;
-  bool RifleAlternate = false;
-  bool UziAlternate = false;
-  bool FlamePhase = false;
-  TrainingStage TrainingStep = TrainingStage::Welcome;
-  bool TrainingStepDone = false;
-  bool TrapTriggered = false;
-  bool KeyholeOpened = false;
-  byte FuseTicks = 0;
-  int BlinkCounter = 0;
-  int EggsLeft = 0;
-  int EggSpawnTicks = 0;
-  int GalleryTimeLeft = 0;
-  BossPhase BossState = BossPhase::None;
-  std::string BossPicturePath;
-  int BeamTicks = 0;  // ticks the beam still shows after a beam-down
-
-  // The game window's private fields.
-  // MovementFlags, in their fixed order (some deaths clear only the first six).
-  bool ShootHeld = false;
-  bool JumpHeld = false;
-  bool WalkingRight = false;
-  bool WalkingLeft = false;
-  bool LookingUp = false;
-  bool Ducking = false;
-  bool WalkingBackwards = false;
-
-  // Sprite arrays, 1-based as the game counts (index 0 unused).
-  std::array<ui::Sprite*, 16> DeadlyTiles{};
-  std::array<ui::Sprite*, 10> WaterSurfaces{};
-  std::array<ui::Sprite*, 7> FireSurfaces{};
-  std::array<ui::Sprite*, 127> Blocks{};
-  std::array<TShot, 21> Shots{};
-  std::array<ui::Sprite*, 4> Rockets{};
-  std::array<ui::Sprite*, 5> Aliens{};
-  std::array<int, 5> AlienDirection{};
-  std::array<int, 5> AlienEnergy{};
-  std::array<int, 5> AlienRightTurn{};
-  std::array<int, 5> AlienLeftTurn{};
-  std::array<ui::Sprite*, 5> AlienShots{};
-  std::array<ShotDirection, 5> AlienShotDirection{};  // used for slots 3 and 4
-
-  bool PistolReady = false, RifleReady = false, RocketReady = false;
   bool GameStarted = false;
-  byte SurfacePhase = 0;
-  int FireFrame = 0;
+  // The current profile's own end boss picture, chosen in the menu or the options.
+  std::string BossPicturePath;
+
+  // The playfield's sprite pools, 1-based as the game counts (index 0 unused).
+  std::array<ui::Sprite*, 16> DeadlyTiles{};
+  std::array<ui::Sprite*, 127> Blocks{};
 
   // Filled by the cheat dialog: flame ammo, full energy, stop boss, rocket ammo, key,
   // skip level, all ammo.
   std::array<bool, 7> CheatResults{};
-
-  void ClearMovementFlags() { ClearFirstSixMovementFlags(); WalkingBackwards = false; }
-  void ClearFirstSixMovementFlags() {
-    ShootHeld = JumpHeld = WalkingRight = WalkingLeft = LookingUp = Ducking = false;
-  }
 };
 
 }  // namespace game

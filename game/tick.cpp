@@ -41,8 +41,8 @@ void TFormBrixa::TimerTimer() {
     // 4. Contact damage: only the first enemy slot whose rectangle touches the heroine counts,
     // visible or not, so a hidden enemy there shields the slots after it.
     for (int i = 1; i <= 4; ++i) {
-      if (!Overlaps(*Aliens[i], *ImageBrixa)) continue;
-      if (Aliens[i]->Visible && !LevelRules().ContactIsHarmless(*this, i)) {
+      if (!Overlaps(*Foes.Aliens[i], *ImageBrixa)) continue;
+      if (Foes.Aliens[i]->Visible && !LevelRules().ContactIsHarmless(*this, i)) {
         Energy -= ContactDamage[i];
         BrixaEnergiebalken->Width = Energy;
       }
@@ -57,7 +57,7 @@ void TFormBrixa::TimerTimer() {
                                  ImageBrixa->Width, Ziel->Left, Ziel->Top, Ziel->Height,
                                  Ziel->Width - kGoalCutOff);
     if (inGoal || LevelRules().EndsAnywhere(*this)) {
-      const bool allEnemiesGone = std::none_of(Aliens.begin() + 1, Aliens.end(),
+      const bool allEnemiesGone = std::none_of(Foes.Aliens.begin() + 1, Foes.Aliens.end(),
                                                [](const ui::Sprite* a) { return a->Visible; });
       // 7. Level complete. Otherwise the heroine waits in the goal, safe from the tiles.
       if (LevelRules().IsComplete(*this, allEnemiesGone)) CompleteLevel();
@@ -68,45 +68,43 @@ void TFormBrixa::TimerTimer() {
         if (Overlaps(ImageBrixa->Left, ImageBrixa->Top, ImageBrixa->Height, ImageBrixa->Width,
                      tile.Left, tile.Top, kDeadlyBoxHeight, kDeadlyBoxWidth) &&
             tile.Visible) {
-          ClearFirstSixMovementFlags();
+          Brixa.ClearFirstSixMovementFlags();
           Defeat(DefeatKind::Lost);
         }
       }
     }
 
     // 9. The held keys.
-    if (ShootHeld) {
+    if (Brixa.ShootHeld) {
       if (SelectedItem == kUzi) Weapons.FireUzi();
       // A rocket in flight also moves in step 11, so with the key held it flies two steps.
       if (Weapons.FlyingRocket() != 0) Weapons.MoveRockets();
     }
-    if (WalkingLeft) {
+    if (Brixa.WalkingLeft) {
       Brixa.WalkLeft();
-      if (ShootHeld && SelectedItem == kFlamethrower) Weapons.PlaceFlame();
+      if (Brixa.ShootHeld && SelectedItem == kFlamethrower) Weapons.PlaceFlame();
     }
-    if (WalkingRight) {
+    if (Brixa.WalkingRight) {
       Brixa.WalkRight();
-      if (ShootHeld && SelectedItem == kFlamethrower) Weapons.PlaceFlame();
+      if (Brixa.ShootHeld && SelectedItem == kFlamethrower) Weapons.PlaceFlame();
     }
-    if (WalkingBackwards) Brixa.WalkBackwards();
+    if (Brixa.WalkingBackwards) Brixa.WalkBackwards();
     // A jump starts or goes on only while the last gravity probe found ground.
-    if (!Falling && (JumpTick != 0 || JumpHeld)) Brixa.JumpStep();
+    if (!Brixa.Falling && (Brixa.JumpTick != 0 || Brixa.JumpHeld)) Brixa.JumpStep();
 
     // 10. Gravity, and the fall out of the level, while no jump is under way.
-    if (JumpTick == 0) {
+    if (Brixa.JumpTick == 0) {
       Brixa.GravityStep();
       // The limit is compared in window coordinates: scrolled down by P, she dies P lower.
       if (ImageBrixa->Top > PanelY->Height) {
-        ClearFirstSixMovementFlags();
+        Brixa.ClearFirstSixMovementFlags();
         PlaceControl(*ImageBrixa, 0, 0);
         Defeat(DefeatKind::Lost);
       }
     }
 
     // 11. Everything else that moves by itself.
-    Surface.AnimateWater();
-    SurfacePhase = SurfacePhase == 0 ? 1 : 0;
-    Surface.AnimateFire();
+    Gear.AnimateSurfaces();
     Items.CollectPickups();
     Weapons.MoveShots();
     Weapons.ResolveShotHits();
@@ -119,24 +117,23 @@ void TFormBrixa::TimerTimer() {
   LevelEvents();
 
   // 13. The key.
-  if (Schlussel1->Visible && Overlaps(*Schlussel1, *ImageBrixa)) {
-    HasKey = true;
-    Schlussel1->Visible = false;
-  }
+  Items.CollectKey();
 
   // 14. The view follows the heroine.
   FollowPlayer();
+  Weapons.SoundFlame();
 }
 
 void TFormBrixa::CompleteLevel() {
   Timer.SetInterval(0);
+  platform().PlaySound(ui::Sound::LevelCompleted);
   ImageBrixa->Top = 0;
   ImageBrixa->Left = 0;
-  ClearMovementFlags();
+  Brixa.ClearMovementFlags();
 
   const Level& level = LevelRules();
   if (level.EndsGame()) {
-    AlienEnergy[1] = 100;
+    Foes.AlienEnergy[1] = 100;
     Message(kApplicationTitle, "Super, Sie haben das letzte Level bestanden!", ui::Buttons::Ok);
     Brixa.ComposePlayerSprite();
     Timer.SetInterval(0);

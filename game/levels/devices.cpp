@@ -10,19 +10,19 @@
 namespace game {
 
 void SlideFloorStep(TFormBrixa& f, const SlidingFloor& floor, bool triggered) {
-  if (triggered) f.TrapTriggered = true;
-  if (!f.TrapTriggered) return;
+  if (triggered) f.Gear.TrapTriggered = true;
+  if (!f.Gear.TrapTriggered) return;
   const int anchor = f.Blocks[std::size_t(floor.Anchor)]->Left;
   for (int j = floor.First; j <= floor.Last; ++j) {
     ui::Sprite& b = *f.Blocks[std::size_t(j)];
     b.Left = b.Left > anchor + 10 ? b.Left - 10 : anchor;
   }
   f.BlocksMoved();
-  if (f.Blocks[std::size_t(floor.Last)]->Left == anchor) f.TrapTriggered = false;
+  if (f.Blocks[std::size_t(floor.Last)]->Left == anchor) f.Gear.TrapTriggered = false;
 }
 
 void GateStep(TFormBrixa& f, const KeyGate& gate) {
-  if (!f.KeyholeOpened) return;
+  if (!f.Gear.KeyholeOpened) return;
   const int scrollY = f.VertScrollBar().Position;
   for (int j = gate.First; j <= gate.Last; ++j) {
     ui::Sprite& b = *f.Blocks[std::size_t(j)];
@@ -57,13 +57,13 @@ void GateStep(TFormBrixa& f, const KeyGate& gate) {
     case GateMove::DownToBlock: open = first.Top == f.Blocks[std::size_t(gate.Limit)]->Top + 40; break;
     case GateMove::LeftToBlock: open = last.Left == f.Blocks[std::size_t(gate.Rest)]->Left; break;
   }
-  if (open) f.KeyholeOpened = false;
+  if (open) f.Gear.KeyholeOpened = false;
 }
 
 void KeyDropStep(TFormBrixa& f, const KeyDropper& dropper) {
   const std::size_t slot = std::size_t(dropper.Slot);
-  ui::Sprite& enemy = *f.Aliens[slot];
-  if (f.AlienEnergy[slot] > 0 || (dropper.OnlyWhenHidden && enemy.Visible)) return;
+  ui::Sprite& enemy = *f.Foes.Aliens[slot];
+  if (f.Foes.AlienEnergy[slot] > 0 || (dropper.OnlyWhenHidden && enemy.Visible)) return;
   if (dropper.Place == KeyDrop::Level5Floor) {
     enemy.Visible = false;
     f.Schlussel1->Left = enemy.Left + enemy.Height / 2;
@@ -73,15 +73,15 @@ void KeyDropStep(TFormBrixa& f, const KeyDropper& dropper) {
     f.Schlussel1->Top = enemy.Top + enemy.Height - f.Schlussel1->Height;
   }
   f.Schlussel1->Visible = true;
-  f.AlienEnergy[slot] = 100;  // dropped once
+  f.Foes.AlienEnergy[slot] = 100;  // dropped once
 }
 
 bool ProjectileTouches(const TFormBrixa& f, const ui::Sprite& s) {
   for (int k = 1; k <= 20; ++k)
-    if (Overlaps(*f.Shots[std::size_t(k)].Image, s)) return true;
+    if (Overlaps(*f.Weapons.Shots[std::size_t(k)].Image, s)) return true;
   if (Overlaps(*f.Flammen, s)) return true;
   for (int k = 1; k <= 3; ++k)
-    if (Overlaps(*f.Rockets[std::size_t(k)], s)) return true;
+    if (Overlaps(*f.Weapons.Rockets[std::size_t(k)], s)) return true;
   return false;
 }
 

@@ -22,7 +22,7 @@ constexpr int kBossHeight = 211;
 bool DressOwnBossPicture(TFormBrixa& f, const std::string& path, bool transparent) {
   const std::optional<ui::Picture> own = f.platform().LoadPicture(path);
   if (!own) return false;
-  ui::Sprite& boss = *f.Aliens[1];
+  ui::Sprite& boss = *f.Foes.Aliens[1];
   // Scaled once here, so that no frame has to scale it again.
   boss.SetAutoSize(false);
   boss.SetPicture(f.platform().StretchPicture(*own, kBossWidth, kBossHeight));
@@ -36,7 +36,7 @@ bool DressOwnBossPicture(TFormBrixa& f, const std::string& path, bool transparen
 void DressEndBoss(TFormBrixa& f) {
   savefile::TPlayerSlot* slot = f.CurrentSlot();
   if (!slot) return;  // no profile, no choice: the boss keeps its picture
-  ui::Sprite& boss = *f.Aliens[1];
+  ui::Sprite& boss = *f.Foes.Aliens[1];
 
   switch (slot->BossChoice) {
     case 1:  // the alien flies the saucer
@@ -77,14 +77,14 @@ class EndBoss final : public Level {
 
   void Build(TFormBrixa& f) const override {
     // The end boss, dressed as the profile chose.
-    f.BossState = BossPhase::AlongTop;
+    f.Foes.BossState = BossPhase::AlongTop;
     DressEndBoss(f);
-    f.AlienEnergy[1] = 4500;
+    f.Foes.AlienEnergy[1] = 4500;
   }
 
   void Tick(TFormBrixa& f) const override {
-    ui::Sprite& boss = *f.Aliens[1];
-    ui::Sprite& beamed = *f.Aliens[2];
+    ui::Sprite& boss = *f.Foes.Aliens[1];
+    ui::Sprite& beamed = *f.Foes.Aliens[2];
     ui::Sprite& heroine = *f.ImageBrixa;
 
     f.Foes.BossStep(boss);
@@ -103,16 +103,16 @@ class EndBoss final : public Level {
     // The beamed-down alien walks one pixel a tick towards her and turns its picture when it
     // turns round; from standing it keeps the picture it was beamed down with.
     if (beamed.Visible) {
-      const int before = f.AlienDirection[2];
+      const int before = f.Foes.AlienDirection[2];
       if (beamed.Left < heroine.Left) {
         ++beamed.Left;
-        f.AlienDirection[2] = 1;
+        f.Foes.AlienDirection[2] = 1;
       } else {
         --beamed.Left;
-        f.AlienDirection[2] = 2;
+        f.Foes.AlienDirection[2] = 2;
       }
-      if (before == 1 && f.AlienDirection[2] == 2) beamed.SetPicture(f.Enemy.BigLeft->GetPicture());
-      if (before == 2 && f.AlienDirection[2] == 1) beamed.SetPicture(f.Enemy.BigRight->GetPicture());
+      if (before == 1 && f.Foes.AlienDirection[2] == 2) beamed.SetPicture(f.Enemy.BigLeft->GetPicture());
+      if (before == 2 && f.Foes.AlienDirection[2] == 1) beamed.SetPicture(f.Enemy.BigRight->GetPicture());
     }
   }
 
@@ -120,8 +120,8 @@ class EndBoss final : public Level {
     const savefile::TPlayerSlot* slot = f.CurrentSlot();
     if (!slot) return;
 
-    ui::Sprite& boss = *f.Aliens[1];
-    const BossPhase s = f.BossState;
+    ui::Sprite& boss = *f.Foes.Aliens[1];
+    const BossPhase s = f.Foes.BossState;
     const bool movesRight = s == BossPhase::AlongTop || s == BossPhase::UpLeft;
     const bool movesLeft = s == BossPhase::DownRight || s == BossPhase::AlongBottom;
     // The saucer faces the way it flies; a standing boss (5..8) keeps its picture.
@@ -164,7 +164,7 @@ class EndBoss final : public Level {
   }
 
   bool EndsAnywhere(const TFormBrixa& f) const override {
-    return f.AlienEnergy[1] <= 0 && f.AlienEnergy[2] <= 0;
+    return f.Foes.AlienEnergy[1] <= 0 && f.Foes.AlienEnergy[2] <= 0;
   }
   bool OpensNextLevel() const override { return false; }
   bool EndsGame() const override { return true; }

@@ -19,7 +19,7 @@ class Level2 final : public Level {
 
   void Tick(TFormBrixa& f) const override {
     // The switch counts only while the floor is not moving.
-    const bool stepped = !f.TrapTriggered && StandsOn(f, kSwitch);
+    const bool stepped = !f.Gear.TrapTriggered && StandsOn(f, kSwitch);
     if (stepped) f.Blocks[kSwitch]->SetPicture(f.Device.GreyBlock->GetPicture());
     SlideFloorStep(f, kFloor, stepped);
     GateStep(f, kGate);

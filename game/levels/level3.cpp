@@ -23,8 +23,8 @@ class Level3 final : public Level {
     if (stepped) f.Blocks[kSwitch]->SetPicture(f.Device.GreyBlock->GetPicture());
     SlideFloorStep(f, kFloor, stepped);
 
-    if (++f.BlinkCounter >= kBlinkCycle) f.BlinkCounter = 0;
-    if (f.BlinkCounter % kBlinkEvery == 0)
+    if (++f.Gear.BlinkCounter >= kBlinkCycle) f.Gear.BlinkCounter = 0;
+    if (f.Gear.BlinkCounter % kBlinkEvery == 0)
       for (int j = kFirstStone; j <= kLastStone; ++j) f.Blocks[j]->Visible = !f.Blocks[j]->Visible;
   }
 

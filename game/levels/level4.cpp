@@ -21,15 +21,19 @@ class Level4 final : public Level {
 
   void Build(TFormBrixa& f) const override {
     f.Device.Fuse->Width = kFuseLength;  // the fuse burns down from its full length
-    f.FuseTicks = 0;
+    f.Gear.FuseTicks = 0;
   }
 
   void Tick(TFormBrixa& f) const override {
-    if (f.FuseTicks >= kFuseCycle) f.FuseTicks = 0;
-    ++f.FuseTicks;
+    if (f.Gear.FuseTicks >= kFuseCycle) f.Gear.FuseTicks = 0;
+    ++f.Gear.FuseTicks;
     ui::Sprite& fuse = *f.Device.Fuse;
-    if (f.FuseTicks % kBurnEvery == 0 && fuse.Width > 0) --fuse.Width;
-    if (fuse.Width <= 0) f.Defeat(DefeatKind::Lost);
+    if (f.Gear.FuseTicks % kBurnEvery == 0 && fuse.Width > 0) --fuse.Width;
+    f.Gear.FuseBurning(fuse.Width > 0);
+    if (fuse.Width <= 0) {
+      f.platform().PlaySound(ui::Sound::Dynamite);
+      f.Defeat(DefeatKind::Lost);
+    }
   }
 
   // Read from the fuse's sprite when the question is asked, whatever made her lose.

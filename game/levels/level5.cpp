@@ -22,7 +22,7 @@ class Level5 final : public Level {
   Level5() : Level(levels::RowOf(5)) {}
 
   void Tick(TFormBrixa& f) const override {
-    ui::Sprite& a = *f.Aliens[1];
+    ui::Sprite& a = *f.Foes.Aliens[1];
     const ui::Sprite& p = *f.ImageBrixa;
     if (a.Visible) {
       const bool fleeing = StandsOn(f, kLedges[0]) || StandsOn(f, kLedges[1]) || p.Left > kSafeBeyond;
@@ -34,7 +34,7 @@ class Level5 final : public Level {
         if (a.Left > kLeftEnd) a.Left -= kStep;
       }
     }
-    if (f.AmmoFlamethrower <= 0) f.Device.Flamethrower->Visible = true;
+    if (f.Weapons.AmmoFlamethrower <= 0) f.Device.Flamethrower->Visible = true;
     KeyDropStep(f, kKeyDropper);
     GateStep(f, kGate);
   }

@@ -29,14 +29,14 @@ class Level7 final : public Level {
     ui::Sprite& p = *f.ImageBrixa;
     if (f.Device.Flashlight->Visible && Overlaps(p, *f.Device.Flashlight)) {
       f.Device.Flashlight->Visible = false;
-      f.HasFlashlight = true;
+      f.Items.HasFlashlight = true;
     }
 
     // The stones stay solid; the light only shows them.
     const bool shining = f.SelectedItem == kFlashlight && p.Top + p.Height > kUpperFloorY;
     for (int j = kFirstStone; j <= kLastStone; ++j) {
       const int left = f.Blocks[j]->Left;
-      const bool inFront = f.Facing == Side::Right ? left > p.Left : left < p.Left;
+      const bool inFront = f.Brixa.Facing == Side::Right ? left > p.Left : left < p.Left;
       f.Blocks[j]->Visible = shining && inFront;
     }
 
@@ -47,7 +47,7 @@ class Level7 final : public Level {
 
   // Slot 1 standing still is the alien in the barrel.
   bool ContactIsHarmless(const TFormBrixa& f, int slot) const override {
-    return slot == 1 && f.AlienDirection[1] == 0;
+    return slot == 1 && f.Foes.AlienDirection[1] == 0;
   }
 
   TurnLook EnemyTurnLook() const override { return TurnLook::BigGreen; }
@@ -57,18 +57,18 @@ class Level7 final : public Level {
   static void BreakBarrel(TFormBrixa& f) {
     ui::Sprite& barrel = *f.Device.Barrel;
     if (f.Device.CrackedPane->Visible || !ProjectileTouches(f, barrel)) return;
-    ui::Sprite& alien = *f.Aliens[1];
+    ui::Sprite& alien = *f.Foes.Aliens[1];
     alien.Left = barrel.Left;
     alien.Top = 274;
-    f.AlienLeftTurn[1] = 350;
-    f.AlienRightTurn[1] = 1000;
-    f.AlienEnergy[1] = 200;
+    f.Foes.AlienLeftTurn[1] = 350;
+    f.Foes.AlienRightTurn[1] = 1000;
+    f.Foes.AlienEnergy[1] = 200;
     f.Device.AlienInBarrel->Visible = false;
     alien.SetPicture(f.Enemy.BigLeft->GetPicture());
     alien.Visible = true;
     PlaceControl(*f.Device.CrackedPane, barrel.Left + 30, barrel.Top + 10);
     f.Device.CrackedPane->Visible = true;
-    f.AlienDirection[1] = 2;
+    f.Foes.AlienDirection[1] = 2;
   }
 };
 

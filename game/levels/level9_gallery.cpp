@@ -28,9 +28,9 @@ class Gallery final : public Level {
     const ui::ScreenSize screen = f.platform().Screen();
     f.SetLevelExtent(screen.Height - 4, screen.Width - 4);
     f.LabelEiTreff->Left = screen.Width - f.LabelEiTreff->Width;
-    f.EggSpawnTicks = 0;
-    f.EggsLeft = 59;
-    f.GalleryTimeLeft = 650;  // tenths of a second: 65 s, although the label starts at 60
+    f.Gear.EggSpawnTicks = 0;
+    f.Gear.EggsLeft = 59;
+    f.Gear.GalleryTimeLeft = 650;  // tenths of a second: 65 s, although the label starts at 60
     f.LabelEnergie->SetText("Zeit: 60,0 sekunden");
     f.SchussAnzahl->SetText("");
     f.Brixa.HideAllOverlays();
@@ -42,8 +42,8 @@ class Gallery final : public Level {
   // The gallery is won at the start of the tick after the last hit. Progress is not stored
   // on this way into level 10.
   bool PlaysTickAlone(TFormBrixa& f) const override {
-    if (f.EggsLeft <= 0) {
-      f.EggsLeft = 1;
+    if (f.Gear.EggsLeft <= 0) {
+      f.Gear.EggsLeft = 1;
       f.Message("Info", "Super, Sie haben das 9. Level bestanden!", ui::Buttons::Ok);
       f.BuildLevel(10);
     }
@@ -52,27 +52,27 @@ class Gallery final : public Level {
 
   void Tick(TFormBrixa& f) const override {
     // The clock; a clock that somehow stands at 0 already is not counted below it.
-    if (f.GalleryTimeLeft > 0) --f.GalleryTimeLeft;
-    f.LabelEnergie->SetText(ClockText(f.GalleryTimeLeft));
+    if (f.Gear.GalleryTimeLeft > 0) --f.Gear.GalleryTimeLeft;
+    f.LabelEnergie->SetText(ClockText(f.Gear.GalleryTimeLeft));
     // The rest of the step still runs after the defeat, on whatever the answer built.
-    if (f.GalleryTimeLeft == 0) f.Defeat(DefeatKind::Lost);
+    if (f.Gear.GalleryTimeLeft == 0) f.Defeat(DefeatKind::Lost);
 
     const ui::ScreenSize screen = f.platform().Screen();
-    if (++f.EggSpawnTicks >= kSpawnEvery) {
+    if (++f.Gear.EggSpawnTicks >= kSpawnEvery) {
       for (int k = 1; k <= 20; ++k) {
-        ui::Sprite& egg = *f.Shots[std::size_t(k)].Image;
+        ui::Sprite& egg = *f.Weapons.Shots[std::size_t(k)].Image;
         if (egg.Visible) continue;
         egg.Left = f.platform().Random(screen.Width - f.Device.Egg->Width);
         egg.Top = 0;
         egg.Visible = true;
         egg.SetPicture(f.Device.Egg->GetPicture());
-        f.EggSpawnTicks = 0;
+        f.Gear.EggSpawnTicks = 0;
         break;
       }
     }
 
     for (int k = 1; k <= 20; ++k) {
-      ui::Sprite& egg = *f.Shots[std::size_t(k)].Image;
+      ui::Sprite& egg = *f.Weapons.Shots[std::size_t(k)].Image;
       if (egg.Visible) egg.Top += kEggFall;
       if (egg.Top >= screen.Height) egg.Visible = false;
     }
@@ -82,9 +82,10 @@ class Gallery final : public Level {
     // The twenty sprites are bullets everywhere else: a click on a bullet in flight is no egg
     // and must not count the gallery's eggs below zero.
     if (n < 1 || n > 20) return;
-    f.Shots[std::size_t(n)].Image->Visible = false;
-    --f.EggsLeft;
-    f.LabelEiTreff->SetText("Sie müssen noch: " + std::to_string(f.EggsLeft) + " Eier treffen");
+    f.Weapons.Shots[std::size_t(n)].Image->Visible = false;
+    --f.Gear.EggsLeft;
+    f.platform().PlaySound(ui::Sound::EggHit);
+    f.LabelEiTreff->SetText("Sie müssen noch: " + std::to_string(f.Gear.EggsLeft) + " Eier treffen");
   }
 
   bool OpensNextLevel() const override { return false; }  // its own win moves on

@@ -59,16 +59,16 @@ constexpr TrainingStage kPistolChosen = TrainingStage::SelectItem;  // then it i
 
 // The training's target practice: one alien patrolling to the right of the start.
 void PlaceTarget(TFormBrixa& f) {
-  ui::Sprite& alien = *f.Aliens[1];
+  ui::Sprite& alien = *f.Foes.Aliens[1];
   alien.Left = 1000;
   alien.Top = 239;
-  f.AlienLeftTurn[1] = 1000;
-  f.AlienRightTurn[1] = 1130;
-  f.AlienDirection[1] = 1;
-  f.AlienDirection[2] = f.AlienDirection[3] = f.AlienDirection[4] = 0;
-  f.AlienEnergy[1] = 20;
+  f.Foes.AlienLeftTurn[1] = 1000;
+  f.Foes.AlienRightTurn[1] = 1130;
+  f.Foes.AlienDirection[1] = 1;
+  f.Foes.AlienDirection[2] = f.Foes.AlienDirection[3] = f.Foes.AlienDirection[4] = 0;
+  f.Foes.AlienEnergy[1] = 20;
   alien.Visible = true;
-  for (int k = 2; k <= 4; ++k) f.Aliens[std::size_t(k)]->Visible = false;
+  for (int k = 2; k <= 4; ++k) f.Foes.Aliens[std::size_t(k)]->Visible = false;
 }
 
 class Training final : public Level {
@@ -77,60 +77,60 @@ class Training final : public Level {
 
   void Build(TFormBrixa& f) const override {
     // The training starts with an empty pistol and its first instruction due.
-    f.AmmoPistol = 0;
-    f.TrainingStep = TrainingStage::Welcome;
-    f.TrainingStepDone = true;
+    f.Weapons.AmmoPistol = 0;
+    f.Gear.TrainingStep = TrainingStage::Welcome;
+    f.Gear.TrainingStepDone = true;
   }
 
   void Tick(TFormBrixa& f) const override {
-    if (!f.TrainingStepDone) return;
-    f.TrainingStepDone = false;
+    if (!f.Gear.TrainingStepDone) return;
+    f.Gear.TrainingStepDone = false;
     f.Timer.SetInterval(0);
 
     // She is put back on her feet, and every held key is forgotten: the player presses anew.
-    if (f.LookingUp) {
+    if (f.Brixa.LookingUp) {
       f.ImageBrixa->Top -= kLookUpOffset;
-      f.LookingUp = false;
+      f.Brixa.LookingUp = false;
       f.Brixa.ComposePlayerSprite();
     }
-    if (f.Ducking) {
-      f.DuckKeyHeld = false;
-      f.StandUpPending = true;
+    if (f.Brixa.Ducking) {
+      f.Brixa.DuckKeyHeld = false;
+      f.Brixa.StandUpPending = true;
       f.Brixa.TryStandUp();
       f.Brixa.ComposePlayerSprite();
     }
-    if (f.ShootHeld && f.SelectedItem == kFlamethrower) {
-      f.ShootHeld = false;
+    if (f.Brixa.ShootHeld && f.SelectedItem == kFlamethrower) {
+      f.Brixa.ShootHeld = false;
       f.Flammen->Visible = false;
     }
-    f.ClearMovementFlags();
+    f.Brixa.ClearMovementFlags();
 
     // After the last instruction nothing is left to show; the step stays where it is.
-    if (f.TrainingStep < TrainingStage::Open) {
-      if (f.TrainingStep == kPistolChosen) {
+    if (f.Gear.TrainingStep < TrainingStage::Open) {
+      if (f.Gear.TrainingStep == kPistolChosen) {
         f.GewahlteWaffe->SetPicture(f.Device.PistolHud->GetPicture());
         f.SelectedItem = kPistol;
       }
-      const Step& step = kSteps[static_cast<std::size_t>(f.TrainingStep)];
+      const Step& step = kSteps[static_cast<std::size_t>(f.Gear.TrainingStep)];
       for (int i = 0; i < step.Count; ++i) {
         const Instruction& t = step.Texts[i];
         std::string text = t.Before;
         if (t.Key != kNoKey) text += dialogs::KeyNames(f.SaveData.KeyBindings[std::size_t(t.Key)]) + t.After;
         f.Message(kCaption, text, ui::Buttons::Ok);
       }
-      if (f.TrainingStep == kPistolDue) f.Device.Pistol->Visible = true;
-      f.TrainingStep = TrainingStage(static_cast<byte>(f.TrainingStep) + 1);
+      if (f.Gear.TrainingStep == kPistolDue) f.Device.Pistol->Visible = true;
+      f.Gear.TrainingStep = TrainingStage(static_cast<byte>(f.Gear.TrainingStep) + 1);
     }
     f.ApplySpeed();
   }
 
   bool IsComplete(const TFormBrixa& f, bool /*enemiesGone*/) const override {
-    return f.TrainingStep == TrainingStage::Open;
+    return f.Gear.TrainingStep == TrainingStage::Open;
   }
 
   void TrainingDeed(TFormBrixa& f, TrainingStage done) const override {
-    if (f.TrainingStep != done) return;
-    f.TrainingStepDone = true;
+    if (f.Gear.TrainingStep != done) return;
+    f.Gear.TrainingStepDone = true;
     if (done == TrainingStage::Shoot) PlaceTarget(f);
   }
 

@@ -56,7 +56,7 @@ TEST(CheatDialog, UntouchedDialogKeepsTheBossAsItWas) {
   for (const auto& c : cases) {
     DialogSession s;
     s.state.CheatResults.fill(true);  // left over from an earlier visit
-    s.state.BossState = game::BossPhase(c.BossState);
+    s.bossState = game::BossPhase(c.BossState);
     const Results r = Visit(s, c.Level, [](ui::Form&) {});
     Results expected{};
     expected[2] = c.StopEntry;

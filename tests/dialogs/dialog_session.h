@@ -44,7 +44,7 @@ class DialogSession {
   DialogSession(const DialogSession&) = delete;
   DialogSession& operator=(const DialogSession&) = delete;
 
-  DialogContext Context() { return game::DialogContextOf(state, savePath); }
+  DialogContext Context() { return game::DialogContextOf(state, bossState, savePath); }
 
   // One visit of the next window of this class; the window is closed by its close box after
   // it unless the visit closed it.
@@ -66,6 +66,7 @@ class DialogSession {
   fs::path folder;
   fs::path savePath;
   game::GameState state;
+  game::BossPhase bossState = game::BossPhase::None;
   ui::headless::HeadlessPlatform platform;
   Lines messages;
 };

@@ -14,10 +14,10 @@ namespace {
 // Steps the patrol until the enemy's direction changes (at most 40 steps); returns the steps
 // taken, 0 when it never turned.
 int StepsUntilTurn(TFormBrixa& f, int slot) {
-  const int before = f.AlienDirection[slot];
+  const int before = f.Foes.AlienDirection[slot];
   for (int step = 1; step <= 40; ++step) {
     f.Foes.PatrolAliens();
-    if (f.AlienDirection[slot] != before) return step;
+    if (f.Foes.AlienDirection[slot] != before) return step;
   }
   return 0;
 }
@@ -56,13 +56,13 @@ TEST(AlienPatrol, TurningPointsLieInTheLevel) {
     f.SetHorzRange(5000);
     f.SetHorzPosition(c.Scroll);
     ASSERT_EQ(f.HorzScrollBar().Position, c.Scroll);
-    ui::Sprite& alien = *f.Aliens[3];
+    ui::Sprite& alien = *f.Foes.Aliens[3];
     alien.Visible = true;
     s.PutAt(alien, c.StartX, 100);
-    f.AlienDirection[3] = c.Direction;
-    f.AlienLeftTurn[3] = c.LeftTurn;
-    f.AlienRightTurn[3] = c.RightTurn;
-    for (int k : {1, 2, 4}) f.Aliens[k]->Visible = false;
+    f.Foes.AlienDirection[3] = c.Direction;
+    f.Foes.AlienLeftTurn[3] = c.LeftTurn;
+    f.Foes.AlienRightTurn[3] = c.RightTurn;
+    for (int k : {1, 2, 4}) f.Foes.Aliens[k]->Visible = false;
 
     EXPECT_EQ(StepsUntilTurn(f, 3), c.Steps);
     EXPECT_EQ(s.WorldX(alien), c.TurnX);
@@ -91,14 +91,14 @@ TEST(AlienPatrol, WhoDoesNotWalk) {
     GameSession s;
     TFormBrixa& f = s.F();
     s.Build(c.Level);
-    ui::Sprite& alien = *f.Aliens[1];
+    ui::Sprite& alien = *f.Foes.Aliens[1];
     alien.Visible = c.Visible;
     alien.Left = 500;
-    f.AlienDirection[1] = c.Direction;
-    f.AlienRightTurn[1] = 0;  // would turn at once
+    f.Foes.AlienDirection[1] = c.Direction;
+    f.Foes.AlienRightTurn[1] = 0;  // would turn at once
     f.Foes.PatrolAliens();
     EXPECT_EQ(alien.Left, 500);
-    EXPECT_EQ(f.AlienDirection[1], c.Direction);
+    EXPECT_EQ(f.Foes.AlienDirection[1], c.Direction);
   }
 }
 
@@ -110,10 +110,10 @@ struct FireScene {
   ui::Sprite& alien;
   ui::Sprite& shot;
 
-  FireScene(int slot, int x, int heroineX) : alien(*s.F().Aliens[slot]), shot(*s.F().AlienShots[slot]) {
+  FireScene(int slot, int x, int heroineX) : alien(*s.F().Foes.Aliens[slot]), shot(*s.F().Foes.AlienShots[slot]) {
     s.Build(1);
-    for (int k = 1; k <= 4; ++k) f.Aliens[k]->Visible = false;
-    for (int k = 3; k <= 4; ++k) f.AlienShots[k]->Visible = false;
+    for (int k = 1; k <= 4; ++k) f.Foes.Aliens[k]->Visible = false;
+    for (int k = 3; k <= 4; ++k) f.Foes.AlienShots[k]->Visible = false;
     alien.Visible = true;
     alien.Left = x;
     alien.Top = 100;
@@ -144,14 +144,14 @@ TEST(AlienFire, AShotTowardsTheHeroine) {
     SCOPED_TRACE(c.What);
     FireScene scene(c.Slot, c.AlienX, c.HeroineX);
     TFormBrixa& f = scene.f;
-    f.AlienShotDirection[c.Slot] = game::ShotDirection::None;
+    f.Foes.AlienShotDirection[c.Slot] = game::ShotDirection::None;
     f.Foes.AlienFire();
     EXPECT_EQ(scene.shot.Visible, c.Fires);
     if (!c.Fires) {
-      EXPECT_EQ(int(f.AlienShotDirection[c.Slot]), 0);
+      EXPECT_EQ(int(f.Foes.AlienShotDirection[c.Slot]), 0);
       continue;
     }
-    EXPECT_EQ(int(f.AlienShotDirection[c.Slot]), c.Direction);
+    EXPECT_EQ(int(f.Foes.AlienShotDirection[c.Slot]), c.Direction);
     EXPECT_EQ(scene.shot.Left, c.ShotX);
     EXPECT_EQ(scene.shot.Top, 150);
     EXPECT_EQ(scene.shot.GetPicture().Source, c.Picture);

@@ -71,15 +71,15 @@ TEST(BossFlight, OneStepOfEachState) {
     GameSession s;
     TFormBrixa& f = s.F();
     BuildBossLevel(s, c.Choice);
-    ui::Sprite& boss = *f.Aliens[1];
-    f.BossState = static_cast<game::BossPhase>(c.State);
+    ui::Sprite& boss = *f.Foes.Aliens[1];
+    f.Foes.BossState = static_cast<game::BossPhase>(c.State);
     boss.Left = c.Left;
     boss.Top = c.Top;
     s.platform.Rolls = {kNoBeamDown};
 
     f.Foes.BossStep(boss);
 
-    EXPECT_EQ(int(f.BossState), c.NextState);
+    EXPECT_EQ(int(f.Foes.BossState), c.NextState);
     EXPECT_EQ(boss.Left, c.NextLeft);
     EXPECT_EQ(boss.Top, c.NextTop);
     EXPECT_EQ(boss.GetPicture().Source, c.Picture);
@@ -103,17 +103,17 @@ TEST(BossFlight, TheWholeCourseOnA1024Screen) {
   GameSession s;
   TFormBrixa& f = s.F();
   BuildBossLevel(s, 1);
-  ui::Sprite& boss = *f.Aliens[1];
+  ui::Sprite& boss = *f.Foes.Aliens[1];
   std::vector<int> changes;
-  int state = int(f.BossState);
+  int state = int(f.Foes.BossState);
   for (int step = 1; step <= 111; ++step) {
     s.platform.Rolls = {kNoBeamDown};
     f.Foes.BossStep(boss);
-    if (int(f.BossState) != state) changes.push_back(step);
-    state = int(f.BossState);
+    if (int(f.Foes.BossState) != state) changes.push_back(step);
+    state = int(f.Foes.BossState);
   }
   EXPECT_EQ(changes, (std::vector<int>{31, 56, 86, 111}));
-  EXPECT_EQ(int(f.BossState), 1);
+  EXPECT_EQ(int(f.Foes.BossState), 1);
   EXPECT_EQ(boss.Left, 0);
   EXPECT_EQ(boss.Top, -13);
   s.platform.Rolls = {kNoBeamDown};
@@ -142,13 +142,13 @@ TEST(BossBeam, SixChancesInAHundred) {
     TFormBrixa& f = s.F();
     BuildBossLevel(s, 1);
     ui::Sprite& beam = s.S("ImageBeam");
-    ui::Sprite& alien = *f.Aliens[2];
+    ui::Sprite& alien = *f.Foes.Aliens[2];
     beam.Visible = true;
     alien.Left = 0;
     f.ImageBrixa->Left = c.HeroineX;
     s.platform.Rolls = {c.Roll};
 
-    f.Foes.BossStep(*f.Aliens[1]);  // the boss flies to (20, 0)
+    f.Foes.BossStep(*f.Foes.Aliens[1]);  // the boss flies to (20, 0)
 
     EXPECT_TRUE(s.platform.Rolls.empty());
     EXPECT_EQ(beam.Visible, c.BeamDown);
@@ -162,8 +162,8 @@ TEST(BossBeam, SixChancesInAHundred) {
     EXPECT_EQ(alien.GetPicture().Source, c.Picture);
     EXPECT_EQ(alien.Left, 226 + 37);
     EXPECT_EQ(alien.Top, 710 - 176);
-    EXPECT_EQ(f.BeamTicks, 3);
-    EXPECT_EQ(f.AlienEnergy[2], 0);  // the first hit of any weapon kills it
+    EXPECT_EQ(f.Foes.BeamTicks, 3);
+    EXPECT_EQ(f.Foes.AlienEnergy[2], 0);  // the first hit of any weapon kills it
   }
 }
 
@@ -173,8 +173,8 @@ TEST(BossBeam, ShowsThreeTicksWhileTheAlienWalks) {
   BuildBossLevel(s, 1);
   ui::Sprite& beam = s.S("ImageBeam");
   s.platform.Rolls = {0};
-  f.Foes.BossStep(*f.Aliens[1]);
-  ASSERT_TRUE(f.Aliens[2]->Visible);
+  f.Foes.BossStep(*f.Foes.Aliens[1]);
+  ASSERT_TRUE(f.Foes.Aliens[2]->Visible);
 
   struct Step {
     int Ticks;
@@ -190,8 +190,8 @@ TEST(BossBeam, ShowsThreeTicksWhileTheAlienWalks) {
       {0, false, 60 + 206 - 37, 500},
   };
   for (const Step& step : steps) {
-    f.Foes.BossStep(*f.Aliens[1]);
-    EXPECT_EQ(f.BeamTicks, step.Ticks);
+    f.Foes.BossStep(*f.Foes.Aliens[1]);
+    EXPECT_EQ(f.Foes.BeamTicks, step.Ticks);
     EXPECT_EQ(beam.Visible, step.Visible);
     EXPECT_EQ(beam.Left, step.Left);
     EXPECT_EQ(beam.Height, step.Height);
@@ -213,14 +213,14 @@ TEST(BossBeam, WhenNoBeamComes) {
     GameSession s;
     TFormBrixa& f = s.F();
     BuildBossLevel(s, 1);
-    f.BossState = static_cast<game::BossPhase>(c.State);
-    f.Aliens[1]->Left = 500;  // mid-screen: no turn on this step
-    f.Aliens[1]->Visible = c.BossVisible;
+    f.Foes.BossState = static_cast<game::BossPhase>(c.State);
+    f.Foes.Aliens[1]->Left = 500;  // mid-screen: no turn on this step
+    f.Foes.Aliens[1]->Visible = c.BossVisible;
     s.S("ImageBeam").Visible = true;
     s.platform.Rolls = {0};
-    f.Foes.BossStep(*f.Aliens[1]);
+    f.Foes.BossStep(*f.Foes.Aliens[1]);
     EXPECT_FALSE(s.S("ImageBeam").Visible);
-    EXPECT_FALSE(f.Aliens[2]->Visible);
+    EXPECT_FALSE(f.Foes.Aliens[2]->Visible);
     EXPECT_EQ(s.platform.Rolls.size(), 1u);  // not even a draw
   }
 }
@@ -229,14 +229,14 @@ TEST(BossBeam, AStandingBossKeepsBeamingDown) {
   GameSession s;
   TFormBrixa& f = s.F();
   BuildBossLevel(s, 2);
-  f.BossState = game::BossPhase::RightStopped;
-  f.Aliens[1]->Left = 300;
-  f.Aliens[1]->Top = 100;
+  f.Foes.BossState = game::BossPhase::RightStopped;
+  f.Foes.Aliens[1]->Left = 300;
+  f.Foes.Aliens[1]->Top = 100;
   s.platform.Rolls = {4};
-  f.Foes.BossStep(*f.Aliens[1]);
-  EXPECT_EQ(f.Aliens[1]->Left, 300);
-  EXPECT_EQ(f.Aliens[1]->Top, 100);
-  EXPECT_TRUE(f.Aliens[2]->Visible);
+  f.Foes.BossStep(*f.Foes.Aliens[1]);
+  EXPECT_EQ(f.Foes.Aliens[1]->Left, 300);
+  EXPECT_EQ(f.Foes.Aliens[1]->Top, 100);
+  EXPECT_TRUE(f.Foes.Aliens[2]->Visible);
   EXPECT_EQ(s.S("ImageBeam").Left, 300 + 206);
   EXPECT_EQ(s.S("ImageBeam").Top, 311);
 }
@@ -297,7 +297,7 @@ TEST(BossFight, TheRulesAfterTheBossStep) {
   GameSession s;
   TFormBrixa& f = s.F();
   BuildBossLevel(s, 1);
-  ui::Sprite& boss = *f.Aliens[1];
+  ui::Sprite& boss = *f.Foes.Aliens[1];
   ui::Sprite& heroine = *f.ImageBrixa;
 
   // The see-through flag of the profile, for the saucer too, every tick.
@@ -311,10 +311,10 @@ TEST(BossFight, TheRulesAfterTheBossStep) {
   // Inside the boss's rectangle: 1 energy a tick, even when the boss is hidden.
   for (bool visible : {true, false}) {
     SCOPED_TRACE(visible ? "boss shown" : "boss hidden");
-    f.BossState = game::BossPhase::TopStopped;  // standing, so it stays over her
+    f.Foes.BossState = game::BossPhase::TopStopped;  // standing, so it stays over her
     boss.Visible = visible;
-    f.Aliens[2]->Visible = true;  // no beam-down, and she is not taken away
-    f.Aliens[2]->Left = heroine.Left + 500;
+    f.Foes.Aliens[2]->Visible = true;  // no beam-down, and she is not taken away
+    f.Foes.Aliens[2]->Left = heroine.Left + 500;
     boss.Left = heroine.Left - 10;
     boss.Top = heroine.Top - 10;
     f.Energy = 150;
@@ -325,7 +325,7 @@ TEST(BossFight, TheRulesAfterTheBossStep) {
 
   // Both gone: she is put at the window's corner.
   boss.Visible = false;
-  f.Aliens[2]->Visible = false;
+  f.Foes.Aliens[2]->Visible = false;
   heroine.Left = 400;
   heroine.Top = 300;
   f.LevelEvents();
@@ -357,15 +357,15 @@ TEST(BossFight, TheBeamedDownAlienWalksTowardsTheHeroine) {
     GameSession s;
     TFormBrixa& f = s.F();
     BuildBossLevel(s, 1);
-    ui::Sprite& alien = *f.Aliens[2];
+    ui::Sprite& alien = *f.Foes.Aliens[2];
     alien.Visible = true;
     alien.SetPicture(s.S(c.Before).GetPicture());
     alien.Left = c.AlienX;
-    f.AlienDirection[2] = c.Direction;
+    f.Foes.AlienDirection[2] = c.Direction;
     f.ImageBrixa->Left = 400;
     f.LevelEvents();
     EXPECT_EQ(alien.Left, c.NextX);
-    EXPECT_EQ(f.AlienDirection[2], c.NextDirection);
+    EXPECT_EQ(f.Foes.AlienDirection[2], c.NextDirection);
     EXPECT_EQ(alien.GetPicture().Source, c.After);
   }
 }
@@ -379,10 +379,10 @@ TEST(BossBeam, TheSameSeedRepeatsTheBeamDowns) {
     BuildBossLevel(s, 1);
     std::vector<int> ticks;
     for (int tick = 1; tick <= 2000 && ticks.size() < 5; ++tick) {
-      f.Foes.BossStep(*f.Aliens[1]);
-      if (f.Aliens[2]->Visible) {
+      f.Foes.BossStep(*f.Foes.Aliens[1]);
+      if (f.Foes.Aliens[2]->Visible) {
         ticks.push_back(tick);
-        f.Aliens[2]->Visible = false;
+        f.Foes.Aliens[2]->Visible = false;
       }
     }
     return ticks;

@@ -61,18 +61,18 @@ TEST(BuildLevel, EnemyValuesALevelDoesNotSetAreKept) {
     SCOPED_TRACE("level " + std::to_string(c.Level) + " slot " + std::to_string(c.Slot));
     GameSession s;
     TFormBrixa& f = s.F();
-    f.AlienEnergy[c.Slot] = 77;
-    f.AlienDirection[c.Slot] = 2;
-    f.AlienLeftTurn[c.Slot] = 11;
-    f.AlienRightTurn[c.Slot] = 22;
+    f.Foes.AlienEnergy[c.Slot] = 77;
+    f.Foes.AlienDirection[c.Slot] = 2;
+    f.Foes.AlienLeftTurn[c.Slot] = 11;
+    f.Foes.AlienRightTurn[c.Slot] = 22;
     s.Build(c.Level);
     if (c.KeepsEnergyAndDirection) {
-      EXPECT_EQ(f.AlienEnergy[c.Slot], 77);
-      EXPECT_EQ(f.AlienDirection[c.Slot], 2);
+      EXPECT_EQ(f.Foes.AlienEnergy[c.Slot], 77);
+      EXPECT_EQ(f.Foes.AlienDirection[c.Slot], 2);
     }
     if (c.KeepsTurns) {
-      EXPECT_EQ(f.AlienLeftTurn[c.Slot], 11);
-      EXPECT_EQ(f.AlienRightTurn[c.Slot], 22);
+      EXPECT_EQ(f.Foes.AlienLeftTurn[c.Slot], 11);
+      EXPECT_EQ(f.Foes.AlienRightTurn[c.Slot], 22);
     }
   }
 }
@@ -92,17 +92,17 @@ TEST(BuildLevel, AmmunitionCarriesOverAndTheBarKeepsItsWidth) {
     GameSession s;
     TFormBrixa& f = s.F();
     s.Kim().Difficulty = static_cast<std::uint8_t>(c.Difficulty);
-    f.AmmoUzi = 7;
-    f.AmmoRockets = 3;
-    f.MedipackCount = 2;
+    f.Weapons.AmmoUzi = 7;
+    f.Weapons.AmmoRockets = 3;
+    f.Items.MedipackCount = 2;
     f.SelectedItem = kUzi;
     f.BrixaEnergiebalken->Width = 55;
     s.Build(c.Level);
     EXPECT_EQ(f.Energy, c.Energy);
     EXPECT_EQ(f.BrixaEnergiebalken->Width, c.BarWidth);
-    EXPECT_EQ(f.AmmoUzi, 7);
-    EXPECT_EQ(f.AmmoRockets, 3);
-    EXPECT_EQ(f.MedipackCount, 2);
+    EXPECT_EQ(f.Weapons.AmmoUzi, 7);
+    EXPECT_EQ(f.Weapons.AmmoRockets, 3);
+    EXPECT_EQ(f.Items.MedipackCount, 2);
     EXPECT_EQ(f.SelectedItem, kUzi);
   }
 }
@@ -111,22 +111,22 @@ TEST(BuildLevel, ResetClearsCarriedDevicesAndHidesLeftovers) {
   GameSession s;
   TFormBrixa& f = s.F();
   s.Build(2);
-  f.HasKey = f.HasFlashlight = f.StandUpPending = f.KeyholeOpened = f.TrapTriggered = true;
-  f.Shots[5].Image->Visible = true;
-  f.Shots[5].Image->Left = 300;
+  f.Items.HasKey = f.Items.HasFlashlight = f.Brixa.StandUpPending = f.Gear.KeyholeOpened = f.Gear.TrapTriggered = true;
+  f.Weapons.Shots[5].Image->Visible = true;
+  f.Weapons.Shots[5].Image->Left = 300;
   s.S("MediPack1").Visible = true;
   s.S("ImageDrumov").Visible = true;
   s.S("SimpsonAlien").Visible = true;
   f.SetVertRange(2000);
   f.SetVertPosition(200);
   s.Build(3);
-  EXPECT_FALSE(f.HasKey);
-  EXPECT_FALSE(f.HasFlashlight);
-  EXPECT_FALSE(f.StandUpPending);
-  EXPECT_FALSE(f.KeyholeOpened);
-  EXPECT_FALSE(f.TrapTriggered);
-  EXPECT_FALSE(f.Shots[5].Image->Visible);
-  EXPECT_EQ(f.Shots[5].Image->Left, 0);
+  EXPECT_FALSE(f.Items.HasKey);
+  EXPECT_FALSE(f.Items.HasFlashlight);
+  EXPECT_FALSE(f.Brixa.StandUpPending);
+  EXPECT_FALSE(f.Gear.KeyholeOpened);
+  EXPECT_FALSE(f.Gear.TrapTriggered);
+  EXPECT_FALSE(f.Weapons.Shots[5].Image->Visible);
+  EXPECT_EQ(f.Weapons.Shots[5].Image->Left, 0);
   EXPECT_FALSE(s.S("MediPack1").Visible);  // level 3 has none
   EXPECT_FALSE(s.S("Schlussel1").Visible);  // level 2's key
   EXPECT_FALSE(s.S("Schlusselloch").Visible);
@@ -164,18 +164,18 @@ TEST(BuildLevel, TheGalleryFillsTheScreenAndSwitchesTheHud) {
     SCOPED_TRACE(std::to_string(c.W) + "x" + std::to_string(c.H));
     GameSession s({c.W, c.H});
     TFormBrixa& f = s.F();
-    f.EggsLeft = 3;
-    f.GalleryTimeLeft = 12;
-    f.EggSpawnTicks = 5;
+    f.Gear.EggsLeft = 3;
+    f.Gear.GalleryTimeLeft = 12;
+    f.Gear.EggSpawnTicks = 5;
     s.Build(9);
     EXPECT_EQ(f.PanelX->Width, c.W - 4);
     EXPECT_EQ(f.PanelY->Height, c.H - 4);
     EXPECT_EQ(f.LabelEiTreff->Left, c.W - f.LabelEiTreff->Width);
     EXPECT_EQ(f.LabelEiTreff->Top, 20);
     EXPECT_TRUE(f.LabelEiTreff->Visible);
-    EXPECT_EQ(f.EggsLeft, 59);
-    EXPECT_EQ(f.GalleryTimeLeft, 650);
-    EXPECT_EQ(f.EggSpawnTicks, 0);
+    EXPECT_EQ(f.Gear.EggsLeft, 59);
+    EXPECT_EQ(f.Gear.GalleryTimeLeft, 650);
+    EXPECT_EQ(f.Gear.EggSpawnTicks, 0);
     EXPECT_EQ(f.LabelEnergie->Caption, "Zeit: 60,0 sekunden");
     EXPECT_EQ(f.LabelEnergie->TextFont.Colour, ui::kRed);
     EXPECT_FALSE(f.ImageBrixa->Visible);
@@ -205,24 +205,24 @@ TEST(BuildLevel, LeavingTheGalleryRestoresPointerAndLabelColour) {
 TEST(BuildLevel, LevelSettingsThatAreNotPlacements) {
   GameSession s;
   TFormBrixa& f = s.F();
-  f.AmmoPistol = 9;
-  f.TrainingStep = game::TrainingStage::TakePistol;
-  f.TrainingStepDone = false;
+  f.Weapons.AmmoPistol = 9;
+  f.Gear.TrainingStep = game::TrainingStage::TakePistol;
+  f.Gear.TrainingStepDone = false;
   s.Build(0);
-  EXPECT_EQ(f.AmmoPistol, 0);
-  EXPECT_EQ(int(f.TrainingStep), 0);
-  EXPECT_TRUE(f.TrainingStepDone);
+  EXPECT_EQ(f.Weapons.AmmoPistol, 0);
+  EXPECT_EQ(int(f.Gear.TrainingStep), 0);
+  EXPECT_TRUE(f.Gear.TrainingStepDone);
 
   s.S("Zundschnur").Width = 0;  // burnt down in an earlier attempt
-  f.FuseTicks = 40;
+  f.Gear.FuseTicks = 40;
   s.Build(4);
   EXPECT_EQ(s.S("Zundschnur").Width, 180);
-  EXPECT_EQ(f.FuseTicks, 0);
+  EXPECT_EQ(f.Gear.FuseTicks, 0);
 
   s.Build(5);
-  EXPECT_EQ(f.Aliens[1]->GetPicture().Source, "SimpsonAlien");
-  EXPECT_EQ(f.Aliens[1]->Width, 256);
-  EXPECT_EQ(f.Aliens[1]->Height, 349);
+  EXPECT_EQ(f.Foes.Aliens[1]->GetPicture().Source, "SimpsonAlien");
+  EXPECT_EQ(f.Foes.Aliens[1]->Width, 256);
+  EXPECT_EQ(f.Foes.Aliens[1]->Height, 349);
 }
 
 TEST(BuildLevel, ALevelNumberWithoutALevelBuildsOnlyTheCommonParts) {

@@ -335,15 +335,15 @@ TEST(LevelCatalogue, EnemiesOfEveryLevel) {
     GameSession s;
     s.Build(e.Level);
     TFormBrixa& f = s.F();
-    const ui::Sprite& a = *f.Aliens[e.Slot];
+    const ui::Sprite& a = *f.Foes.Aliens[e.Slot];
     EXPECT_EQ(a.Visible, e.Visible);
     if (!e.Visible) continue;
     EXPECT_EQ(s.WorldX(a), e.X);
     EXPECT_EQ(s.WorldY(a), e.Y);
-    EXPECT_EQ(f.AlienEnergy[e.Slot], e.Energy);
-    EXPECT_EQ(f.AlienDirection[e.Slot], e.Direction);
-    EXPECT_EQ(f.AlienLeftTurn[e.Slot], e.LeftTurn);
-    EXPECT_EQ(f.AlienRightTurn[e.Slot], e.RightTurn);
+    EXPECT_EQ(f.Foes.AlienEnergy[e.Slot], e.Energy);
+    EXPECT_EQ(f.Foes.AlienDirection[e.Slot], e.Direction);
+    EXPECT_EQ(f.Foes.AlienLeftTurn[e.Slot], e.LeftTurn);
+    EXPECT_EQ(f.Foes.AlienRightTurn[e.Slot], e.RightTurn);
     if (e.Picture) {
       EXPECT_EQ(a.GetPicture().Source, e.Picture);
     }

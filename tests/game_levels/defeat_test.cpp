@@ -45,16 +45,16 @@ TEST(Defeat, EveryAnswer) {
     // A game in progress.
     f.ImageBrixa->Left = 500;
     f.ImageBrixa->Top = 300;
-    f.AmmoPistol = f.AmmoUzi = f.AmmoRifle = f.AmmoFlamethrower = f.AmmoRockets = 4;
-    f.MedipackCount = 2;
+    f.Weapons.AmmoPistol = f.Weapons.AmmoUzi = f.Weapons.AmmoRifle = f.Weapons.AmmoFlamethrower = f.Weapons.AmmoRockets = 4;
+    f.Items.MedipackCount = 2;
     f.SelectedItem = kUzi;
     f.SchussAnzahl->Visible = true;
     f.GewahlteWaffe->SetPicture(s.S("GUzi").GetPicture());
-    f.HasKey = f.HasFlashlight = true;
+    f.Items.HasKey = f.Items.HasFlashlight = true;
     f.Energy = 12;
     f.BrixaEnergiebalken->Width = 12;
     f.Flammen->Visible = true;
-    f.ShootHeld = f.WalkingRight = f.WalkingBackwards = f.DuckKeyHeld = true;
+    f.Brixa.ShootHeld = f.Brixa.WalkingRight = f.Brixa.WalkingBackwards = f.Brixa.DuckKeyHeld = true;
     for (int a : c.Answers) s.platform.Answers.push_back(a);
     if (c.Result == After::MenuLevel2) s.QueueMenuPlay("2");
     if (c.Result == After::Closed) s.QueueMenuEnd();
@@ -64,12 +64,12 @@ TEST(Defeat, EveryAnswer) {
     EXPECT_EQ(s.reports, c.Reports);
     for (int interval : s.timerAtReport) EXPECT_EQ(interval, 0);
     EXPECT_FALSE(f.Flammen->Visible);
-    EXPECT_FALSE(f.ShootHeld || f.WalkingRight || f.WalkingBackwards || f.DuckKeyHeld);
+    EXPECT_FALSE(f.Brixa.ShootHeld || f.Brixa.WalkingRight || f.Brixa.WalkingBackwards || f.Brixa.DuckKeyHeld);
     // Every answer refills the energy and takes the key and the flashlight.
     EXPECT_EQ(f.Energy, 200);
     EXPECT_EQ(f.BrixaEnergiebalken->Width, 200);
-    EXPECT_FALSE(f.HasKey);
-    EXPECT_FALSE(f.HasFlashlight);
+    EXPECT_FALSE(f.Items.HasKey);
+    EXPECT_FALSE(f.Items.HasFlashlight);
     EXPECT_EQ(f.Timer.Interval(), 100);
 
     switch (c.Result) {
@@ -77,8 +77,8 @@ TEST(Defeat, EveryAnswer) {
         EXPECT_EQ(f.CurrentLevel, 3);
         EXPECT_EQ(s.WorldX(*f.ImageBrixa), 12);
         EXPECT_EQ(s.WorldY(*f.ImageBrixa), 408);
-        EXPECT_EQ(f.AmmoPistol + f.AmmoUzi + f.AmmoRifle + f.AmmoFlamethrower + f.AmmoRockets, 0);
-        EXPECT_EQ(f.MedipackCount, 0);
+        EXPECT_EQ(f.Weapons.AmmoPistol + f.Weapons.AmmoUzi + f.Weapons.AmmoRifle + f.Weapons.AmmoFlamethrower + f.Weapons.AmmoRockets, 0);
+        EXPECT_EQ(f.Items.MedipackCount, 0);
         EXPECT_EQ(f.SelectedItem, kNoItem);
         EXPECT_FALSE(f.SchussAnzahl->Visible);
         EXPECT_EQ(f.GewahlteWaffe->GetPicture().Source, "KeineGewahlteWaffe");
@@ -89,8 +89,8 @@ TEST(Defeat, EveryAnswer) {
         EXPECT_EQ(f.CurrentLevel, 2);
         EXPECT_EQ(f.BlockCount, 116);
         EXPECT_EQ(s.WorldX(*f.ImageBrixa), 30);
-        EXPECT_EQ(f.AmmoPistol + f.AmmoUzi + f.AmmoRifle + f.AmmoFlamethrower + f.AmmoRockets, 0);
-        EXPECT_EQ(f.MedipackCount, 0);  // cleared by the menu's start
+        EXPECT_EQ(f.Weapons.AmmoPistol + f.Weapons.AmmoUzi + f.Weapons.AmmoRifle + f.Weapons.AmmoFlamethrower + f.Weapons.AmmoRockets, 0);
+        EXPECT_EQ(f.Items.MedipackCount, 0);  // cleared by the menu's start
         EXPECT_EQ(f.SelectedItem, kNoItem);
         EXPECT_EQ(f.GewahlteWaffe->GetPicture().Source, "KeineGewahlteWaffe");
         EXPECT_EQ(s.Kim().BossChoice, 2);
@@ -104,8 +104,8 @@ TEST(Defeat, EveryAnswer) {
         EXPECT_EQ(f.CurrentLevel, 3);
         EXPECT_EQ(f.ImageBrixa->Left, 500);
         EXPECT_EQ(f.ImageBrixa->Top, 300);
-        EXPECT_EQ(f.AmmoUzi, 4);
-        EXPECT_EQ(f.MedipackCount, 2);
+        EXPECT_EQ(f.Weapons.AmmoUzi, 4);
+        EXPECT_EQ(f.Items.MedipackCount, 2);
         EXPECT_EQ(f.SelectedItem, kUzi);
         EXPECT_EQ(f.GewahlteWaffe->GetPicture().Source, "GUzi");
         EXPECT_EQ(s.Kim().BossChoice, 1);
@@ -169,8 +169,8 @@ TEST(Defeat, RunningOutOfEnergyInATickAsksOnce) {
   f.Energy = 4;
   f.ImageBrixa->Left = 300;
   f.ImageBrixa->Top = 100;
-  f.Aliens[1]->Left = 280;  // touching her: 5 per tick
-  f.Aliens[1]->Top = 90;
+  f.Foes.Aliens[1]->Left = 280;  // touching her: 5 per tick
+  f.Foes.Aliens[1]->Top = 90;
   s.platform.Answers.push_back(ui::mrNo);  // back to the menu, which plays level 1 again
   s.QueueMenuPlay("1");
   s.Tick();

@@ -33,7 +33,7 @@ TEST(Devices, SlidingFloorsSlideOntoTheirAnchorAndStop) {
       {2, [](GameSession& s) { StandOn(s, 61); }, 33, 36, 32, 61},
       {3, [](GameSession& s) { StandOn(s, 42); }, 65, 68, 64, 42},
       // A bullet lying hidden on the target counts as a hit.
-      {6, [](GameSession& s) { s.F().Shots[5].Image->Left = s.S("Zielscheibe").Left; s.F().Shots[5].Image->Top = 410; }, 51, 54, 50, 0},
+      {6, [](GameSession& s) { s.F().Weapons.Shots[5].Image->Left = s.S("Zielscheibe").Left; s.F().Weapons.Shots[5].Image->Top = 410; }, 51, 54, 50, 0},
   };
   for (const FloorCase& c : cases) {
     SCOPED_TRACE(c.Level);
@@ -42,7 +42,7 @@ TEST(Devices, SlidingFloorsSlideOntoTheirAnchorAndStop) {
     TFormBrixa& f = s.F();
     c.Trigger(s);
     f.LevelEvents();
-    EXPECT_TRUE(f.TrapTriggered);
+    EXPECT_TRUE(f.Gear.TrapTriggered);
     if (c.Switch) {
       EXPECT_EQ(f.Blocks[std::size_t(c.Switch)]->GetPicture().Source, "GrauerBlock");
     }
@@ -50,11 +50,11 @@ TEST(Devices, SlidingFloorsSlideOntoTheirAnchorAndStop) {
     const int ticks = (f.Blocks[std::size_t(c.Last)]->Left - anchor) / 10;
     for (int t = 1; t < ticks; ++t) f.LevelEvents();
     // Every block moved; the last one not yet home.
-    EXPECT_TRUE(f.TrapTriggered);
+    EXPECT_TRUE(f.Gear.TrapTriggered);
     f.LevelEvents();
     for (int j = c.First; j <= c.Last; ++j) EXPECT_EQ(f.Blocks[std::size_t(j)]->Left, anchor) << j;
     if (c.Level != 3) {
-      EXPECT_FALSE(f.TrapTriggered);  // level 3's switch is tested every tick
+      EXPECT_FALSE(f.Gear.TrapTriggered);  // level 3's switch is tested every tick
     }
     // The probes see the blocks where they now are: she falls through the opened floor.
     const ui::Sprite& hole = *f.Blocks[std::size_t(c.Anchor)];
@@ -84,9 +84,9 @@ TEST(Devices, KeyGatesOpenAndRest) {
     GameSession s;
     s.Build(c.Level);
     TFormBrixa& f = s.F();
-    f.KeyholeOpened = true;
+    f.Gear.KeyholeOpened = true;
     int ticks = 0;
-    while (f.KeyholeOpened && ticks < 200) {
+    while (f.Gear.KeyholeOpened && ticks < 200) {
       f.LevelEvents();
       ++ticks;
     }
@@ -116,8 +116,8 @@ TEST(Devices, DefeatedEnemiesDropTheKeyOnce) {
     GameSession s;
     s.Build(c.Level);
     TFormBrixa& f = s.F();
-    ui::Sprite& enemy = *f.Aliens[std::size_t(c.Slot)];
-    f.AlienEnergy[std::size_t(c.Slot)] = 0;
+    ui::Sprite& enemy = *f.Foes.Aliens[std::size_t(c.Slot)];
+    f.Foes.AlienEnergy[std::size_t(c.Slot)] = 0;
     if (c.NeedsHidden) {
       f.LevelEvents();
       EXPECT_FALSE(f.Schlussel1->Visible) << "dropped while the enemy is still shown";
@@ -125,7 +125,7 @@ TEST(Devices, DefeatedEnemiesDropTheKeyOnce) {
     }
     f.LevelEvents();
     ASSERT_TRUE(f.Schlussel1->Visible);
-    EXPECT_EQ(f.AlienEnergy[std::size_t(c.Slot)], 100);
+    EXPECT_EQ(f.Foes.AlienEnergy[std::size_t(c.Slot)], 100);
     if (c.Level == 5) {
       EXPECT_FALSE(enemy.Visible);  // the others were hidden by the hit that defeated them
     }
@@ -145,7 +145,7 @@ TEST(Devices, HiddenBlocksStillCarryTheHeroine) {
     f.Blocks[std::size_t(r.Block)]->Visible = false;
     StandOn(s, r.Block);
     EXPECT_EQ(f.Brixa.FreeFall(), 0);
-    EXPECT_FALSE(f.Falling);
+    EXPECT_FALSE(f.Brixa.Falling);
   }
 }
 
@@ -153,7 +153,7 @@ TEST(Devices, Level3StonesInvertEveryTenthTick) {
   GameSession s;
   s.Build(3);
   TFormBrixa& f = s.F();
-  f.BlinkCounter = 0;
+  f.Gear.BlinkCounter = 0;
   std::vector<bool> seen;
   for (int t = 1; t <= 30; ++t) {
     f.LevelEvents();
@@ -165,9 +165,9 @@ TEST(Devices, Level3StonesInvertEveryTenthTick) {
   EXPECT_FALSE(seen[9]);   // tick 10
   EXPECT_FALSE(seen[18]);  // tick 19
   EXPECT_TRUE(seen[19]);   // tick 20
-  f.BlinkCounter = 99;
+  f.Gear.BlinkCounter = 99;
   f.LevelEvents();
-  EXPECT_EQ(f.BlinkCounter, 0);
+  EXPECT_EQ(f.Gear.BlinkCounter, 0);
 }
 
 TEST(Devices, Level5EnemyHuntsOnTheFloorAndFleesFromTheLedges) {
@@ -191,10 +191,10 @@ TEST(Devices, Level5EnemyHuntsOnTheFloorAndFleesFromTheLedges) {
     TFormBrixa& f = s.F();
     f.ImageBrixa->Left = r.HeroineLeft;
     f.ImageBrixa->Top = r.HeroineTop;
-    f.Aliens[1]->Left = r.EnemyLeft;
-    f.AmmoFlamethrower = 5;
+    f.Foes.Aliens[1]->Left = r.EnemyLeft;
+    f.Weapons.AmmoFlamethrower = 5;
     f.LevelEvents();
-    EXPECT_EQ(f.Aliens[1]->Left, r.Expected);
+    EXPECT_EQ(f.Foes.Aliens[1]->Left, r.Expected);
   }
 }
 
@@ -203,10 +203,10 @@ TEST(Devices, Level5FlamethrowerComesBackWhenEmpty) {
   s.Build(5);
   TFormBrixa& f = s.F();
   s.S("Flammenwerfer1").Visible = false;
-  f.AmmoFlamethrower = 3;
+  f.Weapons.AmmoFlamethrower = 3;
   f.LevelEvents();
   EXPECT_FALSE(s.S("Flammenwerfer1").Visible);
-  f.AmmoFlamethrower = 0;
+  f.Weapons.AmmoFlamethrower = 0;
   f.LevelEvents();
   EXPECT_TRUE(s.S("Flammenwerfer1").Visible);
 }
@@ -231,7 +231,7 @@ TEST(Devices, Level7FlashlightShowsTheStonesInFront) {
     s.Build(7);
     TFormBrixa& f = s.F();
     f.SelectedItem = r.Item;
-    f.Facing = game::Side(r.Facing);
+    f.Brixa.Facing = game::Side(r.Facing);
     f.ImageBrixa->Left = 1500;
     f.ImageBrixa->Top = r.FeetY - f.ImageBrixa->Height;
     f.LevelEvents();
@@ -246,22 +246,22 @@ TEST(Devices, Level7BarrelBreaksOnce) {
   TFormBrixa& f = s.F();
   ui::Sprite& barrel = s.S("GlasFass");
   f.LevelEvents();
-  EXPECT_FALSE(f.Aliens[1]->Visible);
-  f.Shots[1].Image->Left = barrel.Left + 10;
-  f.Shots[1].Image->Top = barrel.Top + 10;
+  EXPECT_FALSE(f.Foes.Aliens[1]->Visible);
+  f.Weapons.Shots[1].Image->Left = barrel.Left + 10;
+  f.Weapons.Shots[1].Image->Top = barrel.Top + 10;
   f.LevelEvents();
-  EXPECT_TRUE(f.Aliens[1]->Visible);
-  EXPECT_EQ(f.Aliens[1]->Left, barrel.Left);
-  EXPECT_EQ(f.AlienEnergy[1], 200);
-  EXPECT_EQ(f.AlienDirection[1], 2);
+  EXPECT_TRUE(f.Foes.Aliens[1]->Visible);
+  EXPECT_EQ(f.Foes.Aliens[1]->Left, barrel.Left);
+  EXPECT_EQ(f.Foes.AlienEnergy[1], 200);
+  EXPECT_EQ(f.Foes.AlienDirection[1], 2);
   EXPECT_TRUE(s.S("SprungScheibe").Visible);
   EXPECT_FALSE(s.S("ImageKrallenInDose").Visible);
   // A later hit changes nothing.
-  f.Aliens[1]->Left = 900;
-  f.AlienEnergy[1] = 50;
+  f.Foes.Aliens[1]->Left = 900;
+  f.Foes.AlienEnergy[1] = 50;
   f.LevelEvents();
-  EXPECT_EQ(f.Aliens[1]->Left, 900);
-  EXPECT_EQ(f.AlienEnergy[1], 50);
+  EXPECT_EQ(f.Foes.Aliens[1]->Left, 900);
+  EXPECT_EQ(f.Foes.AlienEnergy[1], 50);
 }
 
 TEST(Devices, Level8EggDropsAndStartsAgain) {
@@ -283,32 +283,32 @@ TEST(Devices, SurfacesAnimateOnScreenOnly) {
   GameSession s;
   s.Build(1);
   TFormBrixa& f = s.F();
-  ui::Sprite& onScreen = *f.FireSurfaces[1];
-  ui::Sprite& hidden = *f.FireSurfaces[2];
+  ui::Sprite& onScreen = *f.Gear.FireSurfaces[1];
+  ui::Sprite& hidden = *f.Gear.FireSurfaces[2];
   hidden.Visible = false;
   const std::string hiddenBefore = hidden.GetPicture().Source;
   const char* frames[] = {"HalbFeuerBild1", "HalbFeuerBild2", "HalbFeuerBild3"};
-  f.FireFrame = 1;
+  f.Gear.FireFrame = 1;
   for (int i = 0; i < 6; ++i) {
-    f.Surface.AnimateFire();
+    f.Gear.AnimateFire();
     EXPECT_EQ(onScreen.GetPicture().Source, frames[i % 3]) << i;
   }
   EXPECT_EQ(hidden.GetPicture().Source, hiddenBefore);
-  f.FireFrame = 7;  // no frame of its own: the fire stands still
-  f.Surface.AnimateFire();
-  EXPECT_EQ(f.FireFrame, 7);
+  f.Gear.FireFrame = 7;  // no frame of its own: the fire stands still
+  f.Gear.AnimateFire();
+  EXPECT_EQ(f.Gear.FireFrame, 7);
 
-  ui::Sprite& water = *f.WaterSurfaces[1];
+  ui::Sprite& water = *f.Gear.WaterSurfaces[1];
   water.Left = 100;
-  f.SurfacePhase = 1;
-  f.Surface.AnimateWater();
+  f.Gear.SurfacePhase = 1;
+  f.Gear.AnimateWater();
   EXPECT_EQ(water.GetPicture().Source, "HalbSaureBild1");
-  f.SurfacePhase = 0;
-  f.Surface.AnimateWater();
+  f.Gear.SurfacePhase = 0;
+  f.Gear.AnimateWater();
   EXPECT_EQ(water.GetPicture().Source, "HalbSaureBild2");
   water.Left = 5000;  // off screen: keeps its frame
-  f.SurfacePhase = 1;
-  f.Surface.AnimateWater();
+  f.Gear.SurfacePhase = 1;
+  f.Gear.AnimateWater();
   EXPECT_EQ(water.GetPicture().Source, "HalbSaureBild2");
 }
 
@@ -336,16 +336,16 @@ TEST(Devices, TrainingNamesTheBoundKeys) {
     s.Build(0);
     TFormBrixa& f = s.F();
     f.SaveData.KeyBindings = r.Keys;
-    f.TrainingStep = static_cast<game::TrainingStage>(r.Step);
-    f.TrainingStepDone = true;
-    f.WalkingRight = f.ShootHeld = true;
+    f.Gear.TrainingStep = static_cast<game::TrainingStage>(r.Step);
+    f.Gear.TrainingStepDone = true;
+    f.Brixa.WalkingRight = f.Brixa.ShootHeld = true;
     s.reports.clear();
     f.LevelEvents();
     ASSERT_EQ(s.reports.size(), 1u);
     EXPECT_EQ(s.reports[0], Msg("Training", r.Text, "OK"));
     EXPECT_EQ(s.timerAtReport[0], 0);  // no tick while the box is open
-    EXPECT_EQ(int(f.TrainingStep), r.Step + 1);
-    EXPECT_FALSE(f.WalkingRight || f.ShootHeld);  // held keys are forgotten
+    EXPECT_EQ(int(f.Gear.TrainingStep), r.Step + 1);
+    EXPECT_FALSE(f.Brixa.WalkingRight || f.Brixa.ShootHeld);  // held keys are forgotten
     EXPECT_NE(f.Timer.Interval(), 0);
   }
   // A key without a name leaves the apostrophes empty.
@@ -362,12 +362,12 @@ TEST(Devices, TrainingAfterItsLastInstructionShowsNothing) {
   GameSession s;
   s.Build(0);
   TFormBrixa& f = s.F();
-  f.TrainingStep = game::TrainingStage::Open;
-  f.TrainingStepDone = true;
+  f.Gear.TrainingStep = game::TrainingStage::Open;
+  f.Gear.TrainingStepDone = true;
   s.reports.clear();
   f.LevelEvents();
   EXPECT_TRUE(s.reports.empty());
-  EXPECT_EQ(int(f.TrainingStep), 11);
+  EXPECT_EQ(int(f.Gear.TrainingStep), 11);
   EXPECT_NE(f.Timer.Interval(), 0);
 }
 
@@ -376,20 +376,20 @@ TEST(Devices, GalleryHitsOnlyItsTwentyEggs) {
   s.Build(9);
   TFormBrixa& f = s.F();
   for (int n : {0, 21, -3}) f.HitEgg(n);  // no such egg: nothing happens
-  EXPECT_EQ(f.EggsLeft, 59);
-  f.Shots[20].Image->Visible = true;
-  f.Shots[20].Image->OnMouseDown();
-  EXPECT_FALSE(f.Shots[20].Image->Visible);
-  EXPECT_EQ(f.EggsLeft, 58);
+  EXPECT_EQ(f.Gear.EggsLeft, 59);
+  f.Weapons.Shots[20].Image->Visible = true;
+  f.Weapons.Shots[20].Image->OnMouseDown();
+  EXPECT_FALSE(f.Weapons.Shots[20].Image->Visible);
+  EXPECT_EQ(f.Gear.EggsLeft, 58);
   EXPECT_EQ(f.LabelEiTreff->Caption, "Sie müssen noch: 58 Eier treffen");
 
   // Elsewhere the sprites are bullets: a click on one in flight is no egg.
   s.Build(6);
-  f.Shots[3].Image->Visible = true;
-  const int eggs = f.EggsLeft;
-  f.Shots[3].Image->OnMouseDown();
-  EXPECT_TRUE(f.Shots[3].Image->Visible);
-  EXPECT_EQ(f.EggsLeft, eggs);
+  f.Weapons.Shots[3].Image->Visible = true;
+  const int eggs = f.Gear.EggsLeft;
+  f.Weapons.Shots[3].Image->OnMouseDown();
+  EXPECT_TRUE(f.Weapons.Shots[3].Image->Visible);
+  EXPECT_EQ(f.Gear.EggsLeft, eggs);
 }
 
 TEST(Devices, GalleryEggsSpawnInsideTheScreenAndFall) {
@@ -399,15 +399,15 @@ TEST(Devices, GalleryEggsSpawnInsideTheScreenAndFall) {
   for (int t = 0; t < 200; ++t) {
     s.Tick();
     for (int k = 1; k <= 20; ++k) {
-      const ui::Sprite& egg = *f.Shots[std::size_t(k)].Image;
+      const ui::Sprite& egg = *f.Weapons.Shots[std::size_t(k)].Image;
       if (!egg.Visible) continue;
       EXPECT_GE(egg.Left, 0);
       EXPECT_LE(egg.Left, 1024 - 27 - 1);
       EXPECT_LT(egg.Top, 768);
     }
   }
-  EXPECT_EQ(f.GalleryTimeLeft, 450);
-  EXPECT_EQ(f.EggsLeft, 59);  // missed eggs cost nothing
+  EXPECT_EQ(f.Gear.GalleryTimeLeft, 450);
+  EXPECT_EQ(f.Gear.EggsLeft, 59);  // missed eggs cost nothing
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(EndBoss, DressFollowsTheProfilesChoice) {
     s.Kim().BossChoice = static_cast<std::uint8_t>(c.Choice);
     s.Kim().BossPicture = own.string();
     s.Kim().BossTransparent = static_cast<std::uint8_t>(c.Transparent);
-    ui::Sprite& boss = *f.Aliens[1];
+    ui::Sprite& boss = *f.Foes.Aliens[1];
     boss.SetPicture(s.S("SimpsonAlien").GetPicture());
     boss.Transparent = true;
     s.Build(10);
@@ -68,11 +68,11 @@ TEST(EndBoss, DressFollowsTheProfilesChoice) {
       EXPECT_EQ(s.S(c.Companion).Top, c.CompanionY);
     }
     EXPECT_TRUE(boss.Visible);
-    EXPECT_EQ(int(f.BossState), 1);
-    EXPECT_EQ(f.AlienEnergy[1], 4500);
-    EXPECT_EQ(f.AlienDirection[1], 0);
-    EXPECT_EQ(f.AlienEnergy[2], 0);
-    EXPECT_EQ(f.AlienDirection[2], 0);
+    EXPECT_EQ(int(f.Foes.BossState), 1);
+    EXPECT_EQ(f.Foes.AlienEnergy[1], 4500);
+    EXPECT_EQ(f.Foes.AlienDirection[1], 0);
+    EXPECT_EQ(f.Foes.AlienEnergy[2], 0);
+    EXPECT_EQ(f.Foes.AlienDirection[2], 0);
     EXPECT_TRUE(s.reports.empty());
     EXPECT_EQ(s.Kim().BossChoice, c.Choice);
   }
@@ -88,7 +88,7 @@ TEST(EndBoss, AnOwnPictureDoesNotOutliveTheNextBuild) {
   s.Build(10);
   s.Kim().BossChoice = 1;
   s.Build(10);
-  const ui::Sprite& boss = *f.Aliens[1];
+  const ui::Sprite& boss = *f.Foes.Aliens[1];
   EXPECT_EQ(boss.GetPicture().Source, "ImageUfoRechts");
   EXPECT_TRUE(boss.AutoSize());
   EXPECT_FALSE(boss.Stretch);
@@ -128,11 +128,11 @@ TEST(EndBoss, AnUnloadableOwnPictureFallsBackToTheAlienSaucer) {
     EXPECT_EQ(s.timerAtReport[0], 0);
     EXPECT_EQ(s.Kim().BossChoice, 1);  // in memory only
     EXPECT_FALSE(fs::exists(s.folder / "Brixa.dat"));
-    const ui::Sprite& boss = *f.Aliens[1];
+    const ui::Sprite& boss = *f.Foes.Aliens[1];
     EXPECT_EQ(boss.GetPicture().Source, "ImageUfoRechts");
     EXPECT_EQ(boss.Width, 412);
     EXPECT_EQ(boss.Height, 211);
-    EXPECT_EQ(f.AlienEnergy[1], 4500);
+    EXPECT_EQ(f.Foes.AlienEnergy[1], 4500);
     EXPECT_TRUE(f.Timer.Running());
 
     // The next build fights the saucer without asking again.

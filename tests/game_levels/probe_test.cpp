@@ -72,7 +72,7 @@ TEST(Probes, FindWhatTestingEveryBlockFindsOnEveryBlockOfEveryLevel) {
               ASSERT_EQ(f.Brixa.FreeStep(0, 1, false), ReferenceStep(f, 0, 1, false));
               const int fall = f.Brixa.FreeFall();
               ASSERT_EQ(fall, ReferenceStep(f, 0, 1, false));
-              ASSERT_EQ(f.Falling, fall != 0);
+              ASSERT_EQ(f.Brixa.Falling, fall != 0);
               ++compared;
             }
           }

@@ -21,7 +21,7 @@ bool LevelCompleted(const std::vector<std::string>& reports) {
 }
 
 void HideAllEnemies(TFormBrixa& f) {
-  for (int k = 1; k <= 4; ++k) f.Aliens[k]->Visible = false;
+  for (int k = 1; k <= 4; ++k) f.Foes.Aliens[k]->Visible = false;
 }
 
 TEST(Tick, ContactDamageCountsOnlyTheFirstTouchingSlot) {
@@ -51,16 +51,16 @@ TEST(Tick, ContactDamageCountsOnlyTheFirstTouchingSlot) {
     f.ImageBrixa->Left = 300;
     f.ImageBrixa->Top = 100;
     for (int k = 1; k <= 4; ++k) {
-      f.Aliens[k]->Left = 600 + 200 * k;  // far from her and from each other
-      f.Aliens[k]->Top = 600;
-      f.Aliens[k]->Visible = true;
+      f.Foes.Aliens[k]->Left = 600 + 200 * k;  // far from her and from each other
+      f.Foes.Aliens[k]->Top = 600;
+      f.Foes.Aliens[k]->Visible = true;
     }
     for (int k : c.Touching) {
-      f.Aliens[k]->Left = 280;
-      f.Aliens[k]->Top = 90;
+      f.Foes.Aliens[k]->Left = 280;
+      f.Foes.Aliens[k]->Top = 90;
     }
-    for (int k : c.Hidden) f.Aliens[k]->Visible = false;
-    f.AlienDirection[1] = c.BarrelDirection;
+    for (int k : c.Hidden) f.Foes.Aliens[k]->Visible = false;
+    f.Foes.AlienDirection[1] = c.BarrelDirection;
     const int before = f.Energy;
     s.Tick();
     EXPECT_EQ(f.Energy, before - c.Damage);
@@ -92,7 +92,7 @@ TEST(Tick, TheGoalBoxEndsTwentyPixelsShortAndShieldsFromDeadlyTiles) {
     TFormBrixa& f = s.F();
     s.Build(1);  // the goal: (0, 716), 91 wide
     HideAllEnemies(f);
-    if (c.EnemyLeft) f.Aliens[2]->Visible = true;
+    if (c.EnemyLeft) f.Foes.Aliens[2]->Visible = true;
     f.ImageBrixa->Left = c.HeroineX;
     f.ImageBrixa->Top = 716;
     if (c.TileUnderHer) {
@@ -158,7 +158,7 @@ TEST(Tick, GravityFallsAtMostTwentyAndStopsOnePixelAboveABlock) {
       const int before = s.WorldY(*f.ImageBrixa);
       s.Tick();
       EXPECT_EQ(s.WorldY(*f.ImageBrixa) - before, c.Falls[t]);
-      EXPECT_EQ(f.Falling, c.Falling[t]);
+      EXPECT_EQ(f.Brixa.Falling, c.Falling[t]);
     }
     EXPECT_EQ(s.WorldY(*f.ImageBrixa) + f.ImageBrixa->Height, 549);
   }
@@ -189,7 +189,7 @@ TEST(Tick, HiddenAndBlankBlocksStillCarryTheHeroine) {
     s.Tick(12);
     EXPECT_EQ(s.WorldX(*f.ImageBrixa), c.X);
     EXPECT_EQ(s.WorldY(*f.ImageBrixa), c.RestTop);
-    EXPECT_FALSE(f.Falling);
+    EXPECT_FALSE(f.Brixa.Falling);
     EXPECT_TRUE(s.reports.empty());
   }
 }
@@ -242,8 +242,8 @@ TEST(Tick, CompletingALevelShowsItsTextStoresProgressAndBuildsTheNext) {
     s.Kim().MaxLevel = c.MaxLevelBefore;
     s.Build(c.Level);
     HideAllEnemies(f);
-    f.TrainingStep = game::TrainingStage::Open;
-    f.WalkingRight = true;
+    f.Gear.TrainingStep = game::TrainingStage::Open;
+    f.Brixa.WalkingRight = true;
     f.ImageBrixa->Left = f.Ziel->Left;
     f.ImageBrixa->Top = f.Ziel->Top;
     s.Tick();
@@ -252,7 +252,7 @@ TEST(Tick, CompletingALevelShowsItsTextStoresProgressAndBuildsTheNext) {
     EXPECT_EQ(s.timerAtReport[0], 0);
     EXPECT_EQ(f.CurrentLevel, c.Next);
     EXPECT_EQ(s.Kim().MaxLevel, std::max(c.MaxLevelBefore, c.Next));
-    EXPECT_FALSE(f.WalkingRight);
+    EXPECT_FALSE(f.Brixa.WalkingRight);
     EXPECT_TRUE(f.Timer.Running());
     savefile::TSaveData onDisk;
     EXPECT_EQ(savefile::ReadSaveFile(s.folder / "Brixa.dat", onDisk), c.Written);
@@ -282,15 +282,15 @@ TEST(Tick, TheTrainingNeedsItsLastInstructionAndLevelTenItsDestroyedBoss) {
     GameSession s;
     TFormBrixa& f = s.F();
     s.Build(c.Level);
-    f.TrainingStep = static_cast<game::TrainingStage>(c.TrainingStep);
-    f.TrainingStepDone = false;  // no instruction due: only the goal speaks
+    f.Gear.TrainingStep = static_cast<game::TrainingStage>(c.TrainingStep);
+    f.Gear.TrainingStepDone = false;  // no instruction due: only the goal speaks
     if (c.Level == 0) {
       f.ImageBrixa->Left = f.Ziel->Left;
       f.ImageBrixa->Top = f.Ziel->Top;
     }
-    f.AlienEnergy[1] = c.BossEnergy1;
-    f.AlienEnergy[2] = c.BossEnergy2;
-    f.Aliens[1]->Visible = c.BossVisible;
+    f.Foes.AlienEnergy[1] = c.BossEnergy1;
+    f.Foes.AlienEnergy[2] = c.BossEnergy2;
+    f.Foes.Aliens[1]->Visible = c.BossVisible;
     s.Tick();
     EXPECT_EQ(LevelCompleted(s.reports), c.Completes);
   }
@@ -302,7 +302,7 @@ TEST(Tick, FinishingTheLastLevelEndsTheGame) {
   s.Kim().MaxLevel = 9;  // level 9 stores no progress
   s.Build(10);
   HideAllEnemies(f);
-  f.AlienEnergy[1] = f.AlienEnergy[2] = 0;
+  f.Foes.AlienEnergy[1] = f.Foes.AlienEnergy[2] = 0;
   s.Tick();
   ASSERT_FALSE(s.reports.empty());
   EXPECT_EQ(s.reports[0], Msg("Brixa", "Super, Sie haben das letzte Level bestanden!", "OK"));
@@ -345,7 +345,7 @@ TEST(Tick, TheRestOfTheTickRunsOnTheNewlyBuiltLevel) {
   EXPECT_EQ(f.CurrentLevel, 2);
   EXPECT_EQ(s.WorldX(*f.ImageBrixa), 30);
   EXPECT_EQ(s.WorldY(*f.ImageBrixa), 408);
-  EXPECT_TRUE(f.Falling);
+  EXPECT_TRUE(f.Brixa.Falling);
 }
 
 TEST(Tick, TheGalleryRunsAloneAndLeadsToTheBossWithoutStoringProgress) {
@@ -363,7 +363,7 @@ TEST(Tick, TheGalleryRunsAloneAndLeadsToTheBossWithoutStoringProgress) {
     TFormBrixa& f = s.F();
     s.Kim().MaxLevel = 9;
     s.Build(9);
-    f.EggsLeft = c.EggsLeft;
+    f.Gear.EggsLeft = c.EggsLeft;
     f.Energy = 0;  // no defeat: the energy test is not part of the gallery's tick
     s.Tick();
     EXPECT_EQ(s.reports, c.Reports);

@@ -67,9 +67,9 @@ class AppearanceTest : public PlayerTest {
  protected:
   void Pose(int item, P pose, int facing) {
     form.SelectedItem = static_cast<game::byte>(item);
-    form.LookingUp = pose == P::Up;
-    form.Ducking = pose == P::Duck;
-    form.Facing = game::Side(facing);
+    form.Brixa.LookingUp = pose == P::Up;
+    form.Brixa.Ducking = pose == P::Duck;
+    form.Brixa.Facing = game::Side(facing);
     form.Brixa.ComposePlayerSprite();
   }
   // Names of the overlays that are visible, out of all 36.

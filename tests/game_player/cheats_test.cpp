@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/cheats.h"
 #include "player_fixture.h"
 #include "support/bitmap_fixture.h"
 
@@ -29,7 +30,7 @@ TEST_F(CheatTest, FullEnergyFollowsTheDifficulty) {
     form.Energy = 42;
     form.CheatResults = {};
     form.CheatResults[kFullEnergy] = true;
-    form.ApplyCheatResults();
+    game::ApplyCheatResults(form);
     EXPECT_EQ(form.Energy, c.Energy) << c.Difficulty;
     EXPECT_EQ(form.BrixaEnergiebalken->Width, c.Energy) << c.Difficulty;
   }
@@ -52,15 +53,15 @@ TEST_F(CheatTest, AmmunitionCheatsShowTheNewCountOnlyForTheirOwnWeapon) {
     form.CheatResults[c.Cheat] = true;
     form.SelectedItem = static_cast<game::byte>(c.Selected);
     form.SchussAnzahl->SetText("7");
-    form.ApplyCheatResults();
+    game::ApplyCheatResults(form);
     EXPECT_EQ(form.SchussAnzahl->Caption, c.Caption) << c.Cheat << "/" << c.Selected;
   }
-  EXPECT_EQ(form.AmmoPistol, kMillion);
-  EXPECT_EQ(form.AmmoUzi, kMillion);
-  EXPECT_EQ(form.AmmoRifle, kMillion);
-  EXPECT_EQ(form.AmmoFlamethrower, kMillion);
-  EXPECT_EQ(form.AmmoRockets, kMillion);
-  EXPECT_EQ(form.MedipackCount, kMillion);
+  EXPECT_EQ(form.Weapons.AmmoPistol, kMillion);
+  EXPECT_EQ(form.Weapons.AmmoUzi, kMillion);
+  EXPECT_EQ(form.Weapons.AmmoRifle, kMillion);
+  EXPECT_EQ(form.Weapons.AmmoFlamethrower, kMillion);
+  EXPECT_EQ(form.Weapons.AmmoRockets, kMillion);
+  EXPECT_EQ(form.Items.MedipackCount, kMillion);
 }
 
 TEST_F(CheatTest, TheStopBossEntryStopsOrRestartsTheBoss) {
@@ -76,37 +77,37 @@ TEST_F(CheatTest, TheStopBossEntryStopsOrRestartsTheBoss) {
   };
   for (const auto& c : cases) {
     form.CurrentLevel = static_cast<game::byte>(c.Level);
-    form.BossState = static_cast<game::BossPhase>(c.Before);
+    form.Foes.BossState = static_cast<game::BossPhase>(c.Before);
     form.CheatResults = {};
     form.CheatResults[kStopBoss] = c.Entry;
-    form.ApplyCheatResults();
-    EXPECT_EQ(int(form.BossState), c.After) << c.Level << " " << c.Entry << " " << c.Before;
+    game::ApplyCheatResults(form);
+    EXPECT_EQ(int(form.Foes.BossState), c.After) << c.Level << " " << c.Entry << " " << c.Before;
   }
 }
 
 TEST_F(CheatTest, TheKeyCheatGivesTheKey) {
   form.CheatResults[kKey] = true;
-  form.ApplyCheatResults();
-  EXPECT_TRUE(form.HasKey);
+  game::ApplyCheatResults(form);
+  EXPECT_TRUE(form.Items.HasKey);
 }
 
 TEST_F(CheatTest, SkippingTheLastLevelIsRefused) {
   form.CurrentLevel = 10;
-  form.BossState = game::BossPhase::AlongTop;
+  form.Foes.BossState = game::BossPhase::AlongTop;
   form.CheatResults[kSkipLevel] = true;
-  form.ApplyCheatResults();
+  game::ApplyCheatResults(form);
   EXPECT_EQ(form.CurrentLevel, 10);
-  EXPECT_EQ(int(form.BossState), 1);
+  EXPECT_EQ(int(form.Foes.BossState), 1);
 }
 
 TEST_F(CheatTest, AllAmmunitionComesAfterTheSkippedLevelIsBuilt) {
   form.CurrentLevel = 2;
   form.CheatResults[kSkipLevel] = true;
   form.CheatResults[kAllAmmo] = true;
-  form.ApplyCheatResults();
+  game::ApplyCheatResults(form);
   EXPECT_EQ(form.CurrentLevel, 3);
-  EXPECT_EQ(form.AmmoRifle, kMillion);  // a level build empties nothing of it
-  EXPECT_EQ(form.MedipackCount, kMillion);
+  EXPECT_EQ(form.Weapons.AmmoRifle, kMillion);  // a level build empties nothing of it
+  EXPECT_EQ(form.Items.MedipackCount, kMillion);
 }
 
 TEST_F(CheatTest, TheCheatKeyAppliesTheResultsWithTheTimerStoppedAndRestarted) {
@@ -114,7 +115,7 @@ TEST_F(CheatTest, TheCheatKeyAppliesTheResultsWithTheTimerStoppedAndRestarted) {
     ui::TypeText(*dynamic_cast<ui::Edit*>(dialog.Find("CheatFeld")), "Wyx");
   });
   Keys("C");
-  EXPECT_TRUE(form.HasKey);
+  EXPECT_TRUE(form.Items.HasKey);
   EXPECT_EQ(timerIntervals, (std::vector<int>{0, 100}));
 }
 
@@ -129,7 +130,7 @@ class BossDressTest : public PlayerTest {
     Boss().Stretch = true;
     for (const char* s : {"ImageDrumov", "ImageFloppyLinks", "ImageFloppyRechts"}) Spr(s).Visible = false;
   }
-  ui::Sprite& Boss() { return *form.Aliens[1]; }
+  ui::Sprite& Boss() { return *form.Foes.Aliens[1]; }
   // The names of the visible boss companions, in a fixed order.
   std::string Companions() {
     std::string out;
@@ -158,7 +159,7 @@ TEST_F(BossDressTest, SaucerAndRiderFaceTheWayTheBossFlies) {
   for (const auto& c : cases) {
     Reset();
     form.SaveData.Slot(1).BossChoice = static_cast<std::uint8_t>(c.Choice);
-    form.BossState = static_cast<game::BossPhase>(c.State);
+    form.Foes.BossState = static_cast<game::BossPhase>(c.State);
     form.DressBossAfterOptions();
     EXPECT_EQ(Boss().GetPicture().Source, c.Picture) << c.Choice << "/" << c.State;
     EXPECT_EQ(Companions(), c.Shown) << c.Choice << "/" << c.State;
@@ -173,7 +174,7 @@ TEST_F(BossDressTest, SaucerAndRiderFaceTheWayTheBossFlies) {
 TEST_F(BossDressTest, OnlyInTheBossLevel) {
   form.CurrentLevel = 8;
   form.SaveData.Slot(1).BossChoice = 1;
-  form.BossState = game::BossPhase::AlongTop;
+  form.Foes.BossState = game::BossPhase::AlongTop;
   form.DressBossAfterOptions();
   EXPECT_EQ(Boss().GetPicture().Source, "SimpsonAlien");
 }

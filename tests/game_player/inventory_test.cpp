@@ -32,14 +32,14 @@ TEST_F(InventoryTest, ChangeWeaponWalksTheCycleOverOwnedItems) {
   for (const CycleCase& c : cases) {
     const std::string has = c.Owned;
     auto owns = [&](char code) { return has.find(code) != std::string::npos; };
-    form.AmmoPistol = owns('1') ? 5 : 0;
-    form.AmmoUzi = owns('2') ? 5 : 0;
-    form.AmmoRifle = owns('3') ? 5 : 0;
-    form.AmmoFlamethrower = owns('4') ? 5 : 0;
-    form.AmmoRockets = owns('5') ? 5 : 0;
-    form.MedipackCount = owns('6') ? 5 : 0;
-    form.HasKey = owns('7');
-    form.HasFlashlight = owns('8');
+    form.Weapons.AmmoPistol = owns('1') ? 5 : 0;
+    form.Weapons.AmmoUzi = owns('2') ? 5 : 0;
+    form.Weapons.AmmoRifle = owns('3') ? 5 : 0;
+    form.Weapons.AmmoFlamethrower = owns('4') ? 5 : 0;
+    form.Weapons.AmmoRockets = owns('5') ? 5 : 0;
+    form.Items.MedipackCount = owns('6') ? 5 : 0;
+    form.Items.HasKey = owns('7');
+    form.Items.HasFlashlight = owns('8');
     form.SelectedItem = static_cast<game::byte>(c.Start);
     std::vector<int> seen;
     for (std::size_t i = 0; i < c.Presses.size(); ++i) {
@@ -64,13 +64,13 @@ TEST_F(InventoryTest, TheHudShowsTheSelectedItemAtTheScreensRightEdge) {
       {5, "Raketenwerfer", 284, 101, true},  {7, "Schlussel", 120, 48, false},
       {8, "Taschenlampe", 122, 58, false},   {6, "Medipack", 101, 78, true},
   };
-  form.AmmoPistol = 11;
-  form.AmmoUzi = 12;
-  form.AmmoRifle = 13;
-  form.AmmoFlamethrower = 14;
-  form.AmmoRockets = 15;
-  form.MedipackCount = 16;
-  form.HasKey = form.HasFlashlight = true;
+  form.Weapons.AmmoPistol = 11;
+  form.Weapons.AmmoUzi = 12;
+  form.Weapons.AmmoRifle = 13;
+  form.Weapons.AmmoFlamethrower = 14;
+  form.Weapons.AmmoRockets = 15;
+  form.Items.MedipackCount = 16;
+  form.Items.HasKey = form.Items.HasFlashlight = true;
   const int screenWidth = platform.Screen().Width;
   for (const HudCase& c : cases) {
     form.Items.SelectNextItem();
@@ -93,12 +93,12 @@ TEST_F(InventoryTest, TheHudShowsTheSelectedItemAtTheScreensRightEdge) {
 }
 
 TEST_F(InventoryTest, WhileShootIsHeldTheSelectionStaysButTheTrainingStepCompletes) {
-  form.AmmoPistol = 5;
+  form.Weapons.AmmoPistol = 5;
   form.CurrentLevel = 0;
-  form.TrainingStep = game::TrainingStage::SelectItem;
+  form.Gear.TrainingStep = game::TrainingStage::SelectItem;
   Keys("+Shoot +Change +Change");
   EXPECT_EQ(form.SelectedItem, 0);
-  EXPECT_TRUE(form.TrainingStepDone);
+  EXPECT_TRUE(form.Gear.TrainingStepDone);
   Keys("-Shoot +Change");
   EXPECT_EQ(form.SelectedItem, 1);
 }
@@ -126,13 +126,13 @@ TEST_F(InventoryTest, AMedipackFillsUpToFullEnergyAndIsKeptWhenNotNeeded) {
     form.SaveData.Slot(1).Difficulty = static_cast<std::uint8_t>(c.Difficulty);
     form.Energy = c.Energy;
     form.BrixaEnergiebalken->Width = c.Energy;
-    form.MedipackCount = c.Count;
+    form.Items.MedipackCount = c.Count;
     form.SelectedItem = game::kMedipack;
     form.SchussAnzahl->SetText(std::to_string(c.Count));
     Keys("+Shoot +Shoot -Shoot");  // the repeated press does not use a second one
     EXPECT_EQ(form.Energy, c.EnergyAfter) << c.Difficulty << "/" << c.Energy << "/" << c.Count;
     EXPECT_EQ(form.BrixaEnergiebalken->Width, c.EnergyAfter);
-    EXPECT_EQ(form.MedipackCount, c.CountAfter);
+    EXPECT_EQ(form.Items.MedipackCount, c.CountAfter);
     EXPECT_EQ(form.SchussAnzahl->Caption, std::to_string(c.CountAfter));
   }
 }
@@ -151,29 +151,29 @@ TEST_F(InventoryTest, TheKeyOpensTheKeyholeOnlyWhenSheTouchesIt) {
   for (const auto& c : cases) {
     hole.Left = c.HoleLeft;
     hole.Top = kStartTop + 50;
-    form.HasKey = c.HasKey;
-    form.KeyholeOpened = false;
+    form.Items.HasKey = c.HasKey;
+    form.Gear.KeyholeOpened = false;
     form.SelectedItem = game::kKey;
     Keys("Shoot");
-    EXPECT_EQ(form.KeyholeOpened, c.Opened) << c.HoleLeft;
-    EXPECT_EQ(form.HasKey, c.HasKey && !c.Opened) << c.HoleLeft;
+    EXPECT_EQ(form.Gear.KeyholeOpened, c.Opened) << c.HoleLeft;
+    EXPECT_EQ(form.Items.HasKey, c.HasKey && !c.Opened) << c.HoleLeft;
     EXPECT_EQ(form.SelectedItem, game::kKey);
   }
 }
 
 struct PickupCase {
   const char* Sprite;
-  int game::GameState::*Count;
+  int* (*Count)(game::TFormBrixa&);
   int Amount;
 };
 
 const PickupCase kPickups[] = {
-    {"Flammenwerfer1", &game::GameState::AmmoFlamethrower, 100},
-    {"GUzi1", &game::GameState::AmmoUzi, 100},
-    {"Raketenwerfer1", &game::GameState::AmmoRockets, 70},
-    {"Gewehr1", &game::GameState::AmmoRifle, 100},
-    {"Pistole1", &game::GameState::AmmoPistol, 120},
-    {"MediPack1", &game::GameState::MedipackCount, 1},
+    {"Flammenwerfer1", &game::PartState<&game::TFormBrixa::Weapons, &game::Projectiles::AmmoFlamethrower>, 100},
+    {"GUzi1", &game::PartState<&game::TFormBrixa::Weapons, &game::Projectiles::AmmoUzi>, 100},
+    {"Raketenwerfer1", &game::PartState<&game::TFormBrixa::Weapons, &game::Projectiles::AmmoRockets>, 70},
+    {"Gewehr1", &game::PartState<&game::TFormBrixa::Weapons, &game::Projectiles::AmmoRifle>, 100},
+    {"Pistole1", &game::PartState<&game::TFormBrixa::Weapons, &game::Projectiles::AmmoPistol>, 120},
+    {"MediPack1", &game::PartState<&game::TFormBrixa::Items, &game::Inventory::MedipackCount>, 1},
 };
 
 TEST_F(InventoryTest, PickupsAddTheirAmountWhenTheEdgesMeet) {
@@ -191,7 +191,7 @@ TEST_F(InventoryTest, PickupsAddTheirAmountWhenTheEdgesMeet) {
   for (const PickupCase& p : kPickups) {
     for (const Placement& at : placements) {
       for (const PickupCase& q : kPickups) {
-        form.*q.Count = 3;
+        *q.Count(form) = 3;
         Spr(q.Sprite).Visible = false;
       }
       ui::Sprite& pickup = Spr(p.Sprite);
@@ -199,11 +199,11 @@ TEST_F(InventoryTest, PickupsAddTheirAmountWhenTheEdgesMeet) {
       pickup.Top = kStartTop + 100;
       pickup.Visible = at.Visible;
       form.Items.CollectPickups();
-      EXPECT_EQ(form.*p.Count, at.Taken ? 3 + p.Amount : 3) << p.Sprite << " dx " << at.Dx;
+      EXPECT_EQ(*p.Count(form), at.Taken ? 3 + p.Amount : 3) << p.Sprite << " dx " << at.Dx;
       EXPECT_EQ(pickup.Visible, at.Visible && !at.Taken) << p.Sprite << " dx " << at.Dx;
       for (const PickupCase& q : kPickups)
         if (&q != &p) {
-          EXPECT_EQ(form.*q.Count, 3) << p.Sprite << " touched " << q.Sprite;
+          EXPECT_EQ(*q.Count(form), 3) << p.Sprite << " touched " << q.Sprite;
         }
     }
   }
@@ -211,7 +211,7 @@ TEST_F(InventoryTest, PickupsAddTheirAmountWhenTheEdgesMeet) {
 
 TEST_F(InventoryTest, APickupUpdatesTheShownCountOnlyForTheSelectedItem) {
   for (int selected : {int(game::kRifle), int(game::kPistol)}) {
-    form.AmmoRifle = 5;
+    form.Weapons.AmmoRifle = 5;
     form.SelectedItem = static_cast<game::byte>(selected);
     form.SchussAnzahl->SetText("5");
     ui::Sprite& rifle = Spr("Gewehr1");
@@ -219,7 +219,7 @@ TEST_F(InventoryTest, APickupUpdatesTheShownCountOnlyForTheSelectedItem) {
     rifle.Top = kStartTop;
     rifle.Visible = true;
     form.Items.CollectPickups();
-    EXPECT_EQ(form.AmmoRifle, 105);
+    EXPECT_EQ(form.Weapons.AmmoRifle, 105);
     EXPECT_EQ(form.SchussAnzahl->Caption, selected == game::kRifle ? "105" : "5");
     EXPECT_EQ(form.SelectedItem, selected);  // picking up never changes the selection
   }
@@ -228,14 +228,14 @@ TEST_F(InventoryTest, APickupUpdatesTheShownCountOnlyForTheSelectedItem) {
 TEST_F(InventoryTest, PickingUpThePistolCompletesItsTrainingStep) {
   form.CurrentLevel = 0;
   for (const char* name : {"GUzi1", "Pistole1"}) {
-    form.TrainingStep = game::TrainingStage::TakePistol;
-    form.TrainingStepDone = false;
+    form.Gear.TrainingStep = game::TrainingStage::TakePistol;
+    form.Gear.TrainingStepDone = false;
     ui::Sprite& p = Spr(name);
     p.Left = kStartLeft;
     p.Top = kStartTop;
     p.Visible = true;
     form.Items.CollectPickups();
-    EXPECT_EQ(form.TrainingStepDone, std::string(name) == "Pistole1") << name;
+    EXPECT_EQ(form.Gear.TrainingStepDone, std::string(name) == "Pistole1") << name;
   }
 }
 

@@ -42,19 +42,19 @@ TEST_F(KeyboardTest, KeySequencesSetFlagsAndFacing) {
       {"+Shoot +Jump +Right +Up +Back", "SJRUB", 1},
   };
   for (const FlagCase& c : cases) {
-    form.ClearMovementFlags();
-    form.Facing = game::Side::Right;
-    form.DuckKeyHeld = form.StandUpPending = false;
+    form.Brixa.ClearMovementFlags();
+    form.Brixa.Facing = game::Side::Right;
+    form.Brixa.DuckKeyHeld = form.Brixa.StandUpPending = false;
     Keys(c.Keys);
     EXPECT_EQ(Flags(), c.Flags) << c.Keys;
-    EXPECT_EQ(int(form.Facing), c.Facing) << c.Keys;
+    EXPECT_EQ(int(form.Brixa.Facing), c.Facing) << c.Keys;
   }
 }
 
 TEST_F(KeyboardTest, TurningWithoutWalkingChangesOnlyTheFacing) {
   // The release turns her, but her picture follows only at the next composition.
   Keys("+Right +Left -Right -Left");
-  EXPECT_EQ(int(form.Facing), 2);
+  EXPECT_EQ(int(form.Brixa.Facing), 2);
   EXPECT_EQ(Hero().GetPicture().Source, "BrixaRechts");
 }
 
@@ -79,8 +79,8 @@ TEST_F(KeyboardTest, DuckingAndLookingUpMoveHerByThePictureDifference) {
       {"+Down +Up -Down -Up", -13, 141, ""},
   };
   for (const PostureCase& c : cases) {
-    form.ClearMovementFlags();
-    form.DuckKeyHeld = form.StandUpPending = false;
+    form.Brixa.ClearMovementFlags();
+    form.Brixa.DuckKeyHeld = form.Brixa.StandUpPending = false;
     Hero().Top = kStartTop;
     form.Brixa.ComposePlayerSprite();
     Keys(c.Keys);
@@ -118,11 +118,11 @@ TEST_F(KeyboardTest, AKeyBoundToTwoActions) {
   for (const TwoActionCase& c : cases) {
     form.SaveData.KeyBindings = DefaultKeyBindings;
     form.SaveData.KeyBindings[c.Second] = form.SaveData.KeyBindings[c.First];
-    form.ClearMovementFlags();
-    form.Facing = game::Side::Right;
+    form.Brixa.ClearMovementFlags();
+    form.Brixa.Facing = game::Side::Right;
     Keys(c.Keys);
     EXPECT_EQ(Flags(), c.Flags) << c.Keys;
-    EXPECT_EQ(int(form.Facing), c.Facing) << c.Keys;
+    EXPECT_EQ(int(form.Brixa.Facing), c.Facing) << c.Keys;
   }
 }
 
@@ -162,7 +162,7 @@ TEST_F(KeyboardTest, FixedKeysOpenTheirDialogUnlessAMovementKeyTookThePress) {
   };
   for (const FixedKeyCase& c : cases) {
     form.SaveData.KeyBindings = DefaultKeyBindings;
-    form.ClearMovementFlags();
+    form.Brixa.ClearMovementFlags();
     Keys(c.Before);
     if (c.BoundAction >= 0) form.SaveData.KeyBindings[c.BoundAction] = static_cast<std::uint8_t>(c.Key);
     timerIntervals.clear();
@@ -208,19 +208,19 @@ TEST_F(KeyboardTest, RifleFiresOnlyOnArmedPressesAndEverySecondOne) {
       {0, "Shoot Shoot Shoot", false},           // no ammunition, no trigger
   };
   for (const RifleCase& c : cases) {
-    form.PistolReady = form.RifleReady = form.RocketReady = false;
-    form.RifleAlternate = false;
-    form.ShootHeld = false;
+    form.Weapons.PistolReady = form.Weapons.RifleReady = form.Weapons.RocketReady = false;
+    form.Weapons.RifleAlternate = false;
+    form.Brixa.ShootHeld = false;
     form.SelectedItem = game::kRifle;
-    form.AmmoRifle = c.Ammo;
+    form.Weapons.AmmoRifle = c.Ammo;
     Keys(c.Keys);
-    EXPECT_EQ(form.RifleAlternate, c.RifleAlternate) << c.Keys << " ammo " << c.Ammo;
+    EXPECT_EQ(form.Weapons.RifleAlternate, c.RifleAlternate) << c.Keys << " ammo " << c.Ammo;
   }
 }
 
 TEST_F(KeyboardTest, HeldChangeKeyAdvancesAtEveryRepeat) {
-  form.AmmoPistol = 5;
-  form.AmmoUzi = 5;
+  form.Weapons.AmmoPistol = 5;
+  form.Weapons.AmmoUzi = 5;
   std::vector<int> seen;
   for (int i = 0; i < 4; ++i) {
     Keys("+Change");
@@ -246,40 +246,40 @@ TEST_F(KeyboardTest, TrainingInstructionsCompleteOnTheirKey) {
   };
   for (const HookCase& c : cases) {
     form.CurrentLevel = 0;
-    form.TrainingStep = static_cast<game::TrainingStage>(c.Step);
-    form.TrainingStepDone = false;
-    form.ClearMovementFlags();
-    form.DuckKeyHeld = form.StandUpPending = false;
+    form.Gear.TrainingStep = static_cast<game::TrainingStage>(c.Step);
+    form.Gear.TrainingStepDone = false;
+    form.Brixa.ClearMovementFlags();
+    form.Brixa.DuckKeyHeld = form.Brixa.StandUpPending = false;
     Keys(c.Keys);
-    EXPECT_EQ(form.TrainingStepDone, c.Done) << "step " << c.Step << ": " << c.Keys;
+    EXPECT_EQ(form.Gear.TrainingStepDone, c.Done) << "step " << c.Step << ": " << c.Keys;
   }
   // Outside the training the same keys complete nothing.
   form.CurrentLevel = 1;
-  form.TrainingStep = game::TrainingStage::WalkRight;
-  form.TrainingStepDone = false;
+  form.Gear.TrainingStep = game::TrainingStage::WalkRight;
+  form.Gear.TrainingStepDone = false;
   Keys("Right");
-  EXPECT_FALSE(form.TrainingStepDone);
+  EXPECT_FALSE(form.Gear.TrainingStepDone);
 }
 
 TEST_F(KeyboardTest, ShootReleaseAtTrainingStepNineSetsUpTheTarget) {
   form.CurrentLevel = 0;
-  form.TrainingStep = game::TrainingStage::Shoot;
+  form.Gear.TrainingStep = game::TrainingStage::Shoot;
   for (int i = 2; i <= 4; ++i) {
-    form.Aliens[i]->Visible = true;
-    form.AlienDirection[i] = 2;
+    form.Foes.Aliens[i]->Visible = true;
+    form.Foes.AlienDirection[i] = 2;
   }
   Keys("Shoot");
-  const ui::Sprite& alien = *form.Aliens[1];
+  const ui::Sprite& alien = *form.Foes.Aliens[1];
   EXPECT_TRUE(alien.Visible);
   EXPECT_EQ(alien.Left, 1000);
   EXPECT_EQ(alien.Top, 239);
-  EXPECT_EQ(form.AlienLeftTurn[1], 1000);
-  EXPECT_EQ(form.AlienRightTurn[1], 1130);
-  EXPECT_EQ(form.AlienDirection[1], 1);
-  EXPECT_EQ(form.AlienEnergy[1], 20);
+  EXPECT_EQ(form.Foes.AlienLeftTurn[1], 1000);
+  EXPECT_EQ(form.Foes.AlienRightTurn[1], 1130);
+  EXPECT_EQ(form.Foes.AlienDirection[1], 1);
+  EXPECT_EQ(form.Foes.AlienEnergy[1], 20);
   for (int i = 2; i <= 4; ++i) {
-    EXPECT_FALSE(form.Aliens[i]->Visible) << i;
-    EXPECT_EQ(form.AlienDirection[i], 0) << i;
+    EXPECT_FALSE(form.Foes.Aliens[i]->Visible) << i;
+    EXPECT_EQ(form.Foes.AlienDirection[i], 0) << i;
   }
 }
 

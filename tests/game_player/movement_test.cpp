@@ -22,7 +22,7 @@ class MovementTest : public PlayerTest {
     return {o.Left - Hero().Left, o.Top - Hero().Top};
   }
   void Face(int facing) {
-    form.Facing = game::Side(facing);
+    form.Brixa.Facing = game::Side(facing);
     form.Brixa.ComposePlayerSprite();
   }
 };
@@ -126,7 +126,7 @@ TEST_F(MovementTest, WalkingBackwardsRetreatsAgainstTheFacing) {
       PlaceBlocks({{c.BlockAt, kStartTop + 50}});
     else
       PlaceBlocks({{3000, 3000}});
-    form.WalkingBackwards = c.Flag;
+    form.Brixa.WalkingBackwards = c.Flag;
     const char* arm = c.Facing == 1 ? "ArmRechts" : "ArmLinks";
     Spr(arm).Left = -500;  // a redraw puts it back beside her
     form.Brixa.WalkBackwards();
@@ -159,7 +159,7 @@ TEST_F(MovementTest, AJumpLastsTwelveTicksAndRisesLessUnderACeiling) {
     const std::string what = c.What;
     Hero().Top = kStartTop;
     form.Brixa.ComposePlayerSprite();
-    form.JumpTick = 0;
+    form.Brixa.JumpTick = 0;
     for (int k = 1; k <= 15; ++k) form.DeadlyTiles[k]->Top = 3000;
     if (what == "block ceiling") {
       PlaceBlocks({floor, {kStartLeft, kStartTop - 50 - 40}});
@@ -180,7 +180,7 @@ TEST_F(MovementTest, AJumpLastsTwelveTicksAndRisesLessUnderACeiling) {
       const int before = Hero().Top;
       form.Brixa.JumpStep();
       changes.push_back(Hero().Top - before);
-      ticks.push_back(form.JumpTick);
+      ticks.push_back(form.Brixa.JumpTick);
       EXPECT_EQ(OverlayOffset("ArmRechts"), armAt) << what << " tick " << tick;
     }
     EXPECT_EQ(changes, c.TopChanges) << what;
@@ -190,11 +190,11 @@ TEST_F(MovementTest, AJumpLastsTwelveTicksAndRisesLessUnderACeiling) {
 
 TEST_F(MovementTest, TheEndOfAJumpCompletesTheJumpInstruction) {
   form.CurrentLevel = 0;
-  form.TrainingStep = game::TrainingStage::Jump;
+  form.Gear.TrainingStep = game::TrainingStage::Jump;
   std::vector<bool> done;
   for (int tick = 1; tick <= 12; ++tick) {
     form.Brixa.JumpStep();
-    done.push_back(form.TrainingStepDone);
+    done.push_back(form.Gear.TrainingStepDone);
   }
   EXPECT_FALSE(done[10]);
   EXPECT_TRUE(done[11]);
@@ -206,7 +206,7 @@ TEST_F(MovementTest, StandingUpWaitsForRoomAbove) {
   PlaceBlocks({{kStartLeft, kStartTop - 20}});
   Keys("-Down");
   EXPECT_EQ(Flags(), "D");
-  EXPECT_TRUE(form.StandUpPending);
+  EXPECT_TRUE(form.Brixa.StandUpPending);
   EXPECT_EQ(Hero().Top, kStartTop + 61);
   EXPECT_EQ(Hero().GetPicture().Source, "BrixaRunterRechts");
 
@@ -216,13 +216,13 @@ TEST_F(MovementTest, StandingUpWaitsForRoomAbove) {
   for (int tick = 0; tick < 3; ++tick) {
     form.Brixa.WalkRight();
     form.Brixa.TryStandUp();
-    ducking.push_back(form.Ducking);
+    ducking.push_back(form.Brixa.Ducking);
   }
   EXPECT_EQ(ducking, (std::vector<bool>{true, true, false}));
   EXPECT_EQ(Hero().Top, kStartTop);
   EXPECT_EQ(Hero().Height, 141);
   EXPECT_EQ(Hero().Width, 38);
-  EXPECT_FALSE(form.StandUpPending);
+  EXPECT_FALSE(form.Brixa.StandUpPending);
   EXPECT_TRUE(Spr("ArmRechts").Visible);
   EXPECT_FALSE(Spr("SitzArmUntenRechts").Visible);
 }
@@ -237,7 +237,7 @@ TEST_F(MovementTest, DuckingAgainWhileAStandUpIsPendingAddsNoOffset) {
     form.Brixa.WalkRight();
     form.Brixa.TryStandUp();
   }
-  EXPECT_FALSE(form.Ducking);
+  EXPECT_FALSE(form.Brixa.Ducking);
   EXPECT_EQ(Hero().Top, kStartTop);
 }
 
@@ -261,9 +261,9 @@ TEST_F(MovementTest, OnlyVisibleOverlaysOfThePossiblePosesMove) {
   };
   for (const ShiftCase& c : cases) {
     form.Brixa.HideAllOverlays();
-    form.StandUpPending = c.Pending;
-    form.LookingUp = c.LookingUp;
-    form.Ducking = c.Ducking;
+    form.Brixa.StandUpPending = c.Pending;
+    form.Brixa.LookingUp = c.LookingUp;
+    form.Brixa.Ducking = c.Ducking;
     ui::Sprite& shown = Spr(c.Overlay);
     shown.Visible = true;
     shown.Left = shown.Top = 100;

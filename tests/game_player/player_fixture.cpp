@@ -33,7 +33,7 @@ PlayerTest::PlayerTest() : form(platform, "/nonexistent-brixa-player-test/Brixa.
 
   form.Energy = 200;
   form.BrixaEnergiebalken->Width = 200;
-  form.Facing = game::Side::Right;
+  form.Brixa.Facing = game::Side::Right;
   Hero().Left = kStartLeft;
   Hero().Top = kStartTop;
   form.Brixa.ComposePlayerSprite();
@@ -87,13 +87,13 @@ void PlayerTest::Keys(std::string_view script) {
 
 std::string PlayerTest::Flags() const {
   std::string s;
-  if (form.ShootHeld) s += 'S';
-  if (form.JumpHeld) s += 'J';
-  if (form.WalkingRight) s += 'R';
-  if (form.WalkingLeft) s += 'L';
-  if (form.LookingUp) s += 'U';
-  if (form.Ducking) s += 'D';
-  if (form.WalkingBackwards) s += 'B';
+  if (form.Brixa.ShootHeld) s += 'S';
+  if (form.Brixa.JumpHeld) s += 'J';
+  if (form.Brixa.WalkingRight) s += 'R';
+  if (form.Brixa.WalkingLeft) s += 'L';
+  if (form.Brixa.LookingUp) s += 'U';
+  if (form.Brixa.Ducking) s += 'D';
+  if (form.Brixa.WalkingBackwards) s += 'B';
   return s;
 }
 

@@ -17,7 +17,7 @@ class WeaponsTest : public PlayerTest {
     form.GameStarted = true;
     // She stands on a block, one free pixel row above it, so the ticks do not move her.
     PlaceBlocks({{kStartLeft, kStartTop + 141 + 1}, {3000, 3000}});
-    for (int k = 1; k <= 4; ++k) form.Aliens[k]->Visible = false;
+    for (int k = 1; k <= 4; ++k) form.Foes.Aliens[k]->Visible = false;
   }
 
   void Tick(int n = 1) {
@@ -27,32 +27,32 @@ class WeaponsTest : public PlayerTest {
   void Arm(game::Item item, int ammo) {
     form.SelectedItem = item;
     switch (item) {
-      case game::kPistol: form.AmmoPistol = ammo; break;
-      case game::kUzi: form.AmmoUzi = ammo; break;
-      case game::kRifle: form.AmmoRifle = ammo; break;
-      case game::kFlamethrower: form.AmmoFlamethrower = ammo; break;
-      case game::kRocketLauncher: form.AmmoRockets = ammo; break;
+      case game::kPistol: form.Weapons.AmmoPistol = ammo; break;
+      case game::kUzi: form.Weapons.AmmoUzi = ammo; break;
+      case game::kRifle: form.Weapons.AmmoRifle = ammo; break;
+      case game::kFlamethrower: form.Weapons.AmmoFlamethrower = ammo; break;
+      case game::kRocketLauncher: form.Weapons.AmmoRockets = ammo; break;
       default: break;
     }
     form.Brixa.ComposePlayerSprite();
   }
   int Flying() const {
     int n = 0;
-    for (int i = 1; i <= 20; ++i) n += form.Shots[i].Image->Visible ? 1 : 0;
+    for (int i = 1; i <= 20; ++i) n += form.Weapons.Shots[i].Image->Visible ? 1 : 0;
     return n;
   }
-  game::TShot& Shot(int i) { return form.Shots[i]; }
+  game::TShot& Shot(int i) { return form.Weapons.Shots[i]; }
   static ui::Sprite& S(WeaponsTest& t, const char* name) { return t.form.Spr(name); }
   // An alien of the given energy standing at (left, top).
   ui::Sprite& Alien(int slot, int energy, int left, int top) {
-    ui::Sprite& a = *form.Aliens[slot];
+    ui::Sprite& a = *form.Foes.Aliens[slot];
     a.Left = left;
     a.Top = top;
     a.Width = 152;
     a.Height = 176;
     a.Visible = true;
-    form.AlienEnergy[slot] = energy;
-    form.AlienDirection[slot] = 0;
+    form.Foes.AlienEnergy[slot] = energy;
+    form.Foes.AlienDirection[slot] = 0;
     return a;
   }
 };
@@ -96,13 +96,13 @@ TEST_F(WeaponsTest, EachBulletStartsAtItsWeaponForEveryPoseAndFacing) {
   };
   for (const SpawnCase& c : cases) {
     SCOPED_TRACE(c.What);
-    for (int i = 1; i <= 20; ++i) form.Shots[i].Image->Visible = false;
-    form.PistolReady = form.RifleReady = form.RocketReady = false;
+    for (int i = 1; i <= 20; ++i) form.Weapons.Shots[i].Image->Visible = false;
+    form.Weapons.PistolReady = form.Weapons.RifleReady = form.Weapons.RocketReady = false;
     Hero().Left = kStartLeft;
     Hero().Top = kStartTop;
-    form.Facing = game::Side(c.Facing);
+    form.Brixa.Facing = game::Side(c.Facing);
     Arm(c.Weapon, 10);
-    form.RifleAlternate = true;  // the next accepted rifle press fires
+    form.Weapons.RifleAlternate = true;  // the next accepted rifle press fires
     Keys("Shoot");               // arms the single-shot latches
     Keys(c.PoseKeys);
     // The uzi fires from the tick while the key is held, the others from the press.
@@ -116,7 +116,7 @@ TEST_F(WeaponsTest, EachBulletStartsAtItsWeaponForEveryPoseAndFacing) {
     EXPECT_EQ(b.GetPicture().Source, c.Picture);
     EXPECT_EQ(b.Width, S(*this, c.Picture).Width);  // the bullet takes its picture's size
     Keys("-Shoot -Up -Down");
-    form.StandUpPending = false;
+    form.Brixa.StandUpPending = false;
   }
 }
 
@@ -127,7 +127,7 @@ TEST_F(WeaponsTest, ABulletFiredOnTheMoveStartsAStepAhead) {
   Keys("-Shoot +Right +Shoot");
   EXPECT_EQ(Shot(2).Image->Left, still + 20);
   Keys("-Shoot -Right +Left");
-  form.Facing = game::Side::Right;  // walking left while aiming right, as walking backwards leaves her
+  form.Brixa.Facing = game::Side::Right;  // walking left while aiming right, as walking backwards leaves her
   form.Brixa.ComposePlayerSprite();
   Keys("+Shoot");
   EXPECT_EQ(Shot(3).Image->Left, still - 20);
@@ -139,13 +139,13 @@ TEST_F(WeaponsTest, TwentyBulletsInFlightLeaveNothingToFire) {
   Arm(game::kPistol, 50);
   for (int i = 1; i <= 20; ++i) Shot(i).Image->Visible = true;
   Keys("Shoot Shoot");
-  EXPECT_EQ(form.AmmoPistol, 50);
+  EXPECT_EQ(form.Weapons.AmmoPistol, 50);
   form.SelectedItem = game::kUzi;
-  form.AmmoUzi = 50;
-  const bool alternate = form.UziAlternate;
+  form.Weapons.AmmoUzi = 50;
+  const bool alternate = form.Weapons.UziAlternate;
   form.Weapons.FireUzi();
-  EXPECT_EQ(form.AmmoUzi, 50);
-  EXPECT_EQ(form.UziAlternate, alternate);  // no bullet, no flip
+  EXPECT_EQ(form.Weapons.AmmoUzi, 50);
+  EXPECT_EQ(form.Weapons.UziAlternate, alternate);  // no bullet, no flip
 }
 
 struct UziCase {
@@ -164,7 +164,7 @@ TEST_F(WeaponsTest, TheUziSpendsOneUnitForTwoBulletsAndItsFirstBulletIsFree) {
   };
   for (const UziCase& c : cases) {
     for (int i = 1; i <= 20; ++i) Shot(i).Image->Visible = false;
-    form.UziAlternate = c.Alternate;
+    form.Weapons.UziAlternate = c.Alternate;
     Arm(game::kUzi, c.Ammo);
     Keys("+Shoot");
     int fired = 0;
@@ -175,7 +175,7 @@ TEST_F(WeaponsTest, TheUziSpendsOneUnitForTwoBulletsAndItsFirstBulletIsFree) {
     }
     Keys("-Shoot");
     EXPECT_EQ(fired, c.Bullets) << c.Ammo << " " << c.Alternate;
-    EXPECT_EQ(form.AmmoUzi, c.AmmoLeft) << c.Ammo << " " << c.Alternate;
+    EXPECT_EQ(form.Weapons.AmmoUzi, c.AmmoLeft) << c.Ammo << " " << c.Alternate;
     if (c.Bullets > 0) {
       EXPECT_EQ(form.SchussAnzahl->Caption, std::to_string(c.AmmoLeft)) << c.Ammo;
     }
@@ -183,15 +183,15 @@ TEST_F(WeaponsTest, TheUziSpendsOneUnitForTwoBulletsAndItsFirstBulletIsFree) {
 }
 
 TEST_F(WeaponsTest, TheRifleFiresOnEverySecondAcceptedPress) {
-  form.RifleAlternate = false;  // as at the start of a program run
+  form.Weapons.RifleAlternate = false;  // as at the start of a program run
   Arm(game::kRifle, 5);
   Keys("Shoot");  // arms the latch
   Keys("Shoot");  // the first accepted press only loads
   EXPECT_EQ(Flying(), 0);
-  EXPECT_EQ(form.AmmoRifle, 5);
+  EXPECT_EQ(form.Weapons.AmmoRifle, 5);
   Keys("Shoot");
   EXPECT_EQ(Flying(), 1);
-  EXPECT_EQ(form.AmmoRifle, 4);
+  EXPECT_EQ(form.Weapons.AmmoRifle, 4);
   EXPECT_EQ(form.SchussAnzahl->Caption, "4");
 }
 
@@ -223,7 +223,7 @@ TEST_F(WeaponsTest, BulletsFlyFortyEightPixelsAndStopInFrontOfBlocksAndTiles) {
 
 TEST_F(WeaponsTest, BulletsLeaveAtTheScreensEdgesEvenWhereTheLevelGoesOn) {
   Arm(game::kPistol, 10);
-  form.Facing = game::Side::Right;
+  form.Brixa.Facing = game::Side::Right;
   form.Brixa.ComposePlayerSprite();
   Keys("Shoot +Shoot -Shoot");
   ui::Sprite& right = *Shot(1).Image;
@@ -236,7 +236,7 @@ TEST_F(WeaponsTest, BulletsLeaveAtTheScreensEdgesEvenWhereTheLevelGoesOn) {
     }
   }
   EXPECT_FALSE(right.Visible);
-  form.Facing = game::Side::Left;
+  form.Brixa.Facing = game::Side::Left;
   form.Brixa.ComposePlayerSprite();
   Keys("+Shoot -Shoot");
   ui::Sprite& left = *Shot(1).Image;
@@ -278,7 +278,7 @@ TEST_F(WeaponsTest, EachWeaponTakesItsShareOfAnAliensEnergy) {
       EXPECT_FALSE(Shot(1).Image->Visible);
     }
     EXPECT_EQ(hits, c.HitsToKill) << int(c.Weapon);
-    EXPECT_LE(form.AlienEnergy[1], 0);
+    EXPECT_LE(form.Foes.AlienEnergy[1], 0);
   }
 }
 
@@ -294,19 +294,19 @@ TEST_F(WeaponsTest, AShotHitsAnAlienFromOneStepAwayButNotFromFurther) {
     form.Weapons.ResolveShotHits();
     EXPECT_EQ(Shot(1).Image->Visible, gap > 48) << gap;
   }
-  EXPECT_EQ(form.AlienEnergy[2], 98);
+  EXPECT_EQ(form.Foes.AlienEnergy[2], 98);
 }
 
 TEST_F(WeaponsTest, KillingTheTrainingAlienFulfilsTheShootingInstruction) {
   form.CurrentLevel = 0;
-  form.TrainingStep = game::TrainingStage::ShootAlien;
-  form.TrainingStepDone = false;
+  form.Gear.TrainingStep = game::TrainingStage::ShootAlien;
+  form.Gear.TrainingStepDone = false;
   Alien(1, 2, kStartLeft + 150, kStartTop - 30);
   Arm(game::kPistol, 10);
   Keys("Shoot +Shoot -Shoot");
   form.Weapons.ResolveShotHits();
-  EXPECT_FALSE(form.Aliens[1]->Visible);
-  EXPECT_TRUE(form.TrainingStepDone);
+  EXPECT_FALSE(form.Foes.Aliens[1]->Visible);
+  EXPECT_TRUE(form.Gear.TrainingStepDone);
 }
 
 // ---- Rockets -----------------------------------------------------------------------------
@@ -314,25 +314,25 @@ TEST_F(WeaponsTest, KillingTheTrainingAlienFulfilsTheShootingInstruction) {
 TEST_F(WeaponsTest, OneRocketAtATimeSixtyPixelsAMoveTwiceWithTheKeyHeld) {
   Arm(game::kRocketLauncher, 3);
   Keys("Shoot +Shoot");
-  ui::Sprite& rocket = *form.Rockets[2];
+  ui::Sprite& rocket = *form.Weapons.Rockets[2];
   ASSERT_TRUE(rocket.Visible);
   EXPECT_EQ(rocket.Left, Hero().Left + Hero().Width + rocket.Width);
   EXPECT_EQ(rocket.Top, Hero().Top + 10);
-  EXPECT_EQ(form.AmmoRockets, 2);
+  EXPECT_EQ(form.Weapons.AmmoRockets, 2);
   EXPECT_EQ(form.SchussAnzahl->Caption, "2");
   int at = rocket.Left;
   Tick();  // key held: two moves
   EXPECT_EQ(rocket.Left, at + 120);
   Keys("-Shoot Shoot");  // a second rocket is refused while one flies
-  EXPECT_EQ(form.AmmoRockets, 2);
+  EXPECT_EQ(form.Weapons.AmmoRockets, 2);
   at = rocket.Left;
   Tick();
   EXPECT_EQ(rocket.Left, at + 60);
 }
 
 TEST_F(WeaponsTest, RocketsMeetBlocksAheadOnTheRightAndAliensOnBothSides) {
-  ui::Sprite& left = *form.Rockets[1];
-  ui::Sprite& up = *form.Rockets[3];
+  ui::Sprite& left = *form.Weapons.Rockets[1];
+  ui::Sprite& up = *form.Weapons.Rockets[3];
   // A rocket flying left is tested 60 pixels to either side, blocks only to the right.
   ui::Sprite& alien = Alien(3, 200, 300, 100);
   left.Visible = true;
@@ -340,7 +340,7 @@ TEST_F(WeaponsTest, RocketsMeetBlocksAheadOnTheRightAndAliensOnBothSides) {
   left.Top = 150;
   form.Weapons.MoveRockets();
   EXPECT_FALSE(left.Visible);
-  EXPECT_EQ(form.AlienEnergy[3], 140);
+  EXPECT_EQ(form.Foes.AlienEnergy[3], 140);
   // An upward rocket under a wide target hits it; under a narrow one it flies on.
   alien.Visible = false;
   for (int width : {412, 60}) {
@@ -359,7 +359,7 @@ TEST_F(WeaponsTest, TheEndBossTakesSeventyFiveRockets) {
   ui::Sprite& boss = Alien(1, 4500, 300, 50);
   boss.Width = 412;
   boss.Height = 211;
-  ui::Sprite& up = *form.Rockets[3];
+  ui::Sprite& up = *form.Weapons.Rockets[3];
   int hits = 0;
   while (boss.Visible && hits < 100) {
     up.Visible = true;
@@ -395,7 +395,7 @@ TEST_F(WeaponsTest, TheFlameHangsAtTheNozzleForEveryPoseAndFacing) {
   };
   for (const FlameCase& c : cases) {
     SCOPED_TRACE(std::string(c.Keys) + " facing " + std::to_string(c.Facing));
-    form.Facing = game::Side(c.Facing);
+    form.Brixa.Facing = game::Side(c.Facing);
     Arm(game::kFlamethrower, 50);
     Keys(c.Keys);
     Keys("+Shoot");
@@ -406,13 +406,13 @@ TEST_F(WeaponsTest, TheFlameHangsAtTheNozzleForEveryPoseAndFacing) {
     EXPECT_EQ(flame.Top, c.Top(*this, Hero(), flame));
     Keys("-Shoot -Up -Down");
     EXPECT_FALSE(flame.Visible);
-    form.StandUpPending = false;
+    form.Brixa.StandUpPending = false;
     Hero().Top = kStartTop;
   }
 }
 
 TEST_F(WeaponsTest, TheFlameFollowsHerTurnAndHerPose) {
-  form.Facing = game::Side::Right;
+  form.Brixa.Facing = game::Side::Right;
   Arm(game::kFlamethrower, 50);
   Keys("+Shoot");
   EXPECT_EQ(form.Flammen->GetPicture().Source, "ImageFlammeR");
@@ -435,8 +435,8 @@ TEST_F(WeaponsTest, TheFlameSpendsAndBurnsOnEverySecondTick) {
       {1, true, 3, 1},   // burns once in the second tick, gone in the third
   };
   for (const BurnCase& c : cases) {
-    form.FlamePhase = c.Phase;
-    form.Facing = game::Side::Right;
+    form.Weapons.FlamePhase = c.Phase;
+    form.Brixa.Facing = game::Side::Right;
     Arm(game::kFlamethrower, c.Charge);
     Alien(1, 100, kStartLeft + 60, kStartTop - 20);
     Keys("+Shoot");
@@ -447,12 +447,12 @@ TEST_F(WeaponsTest, TheFlameSpendsAndBurnsOnEverySecondTick) {
     }
     Keys("-Shoot");
     EXPECT_EQ(ticks, c.TicksVisible) << c.Phase;
-    EXPECT_EQ(form.AlienEnergy[1], 100 - 10 * c.Burns) << c.Phase;
-    EXPECT_EQ(form.AmmoFlamethrower, 0);
+    EXPECT_EQ(form.Foes.AlienEnergy[1], 100 - 10 * c.Burns) << c.Phase;
+    EXPECT_EQ(form.Weapons.AmmoFlamethrower, 0);
   }
   // An alien of 40 in the flame is gone after four burns, seven or eight ticks.
   for (bool phase : {true, false}) {
-    form.FlamePhase = phase;
+    form.Weapons.FlamePhase = phase;
     Arm(game::kFlamethrower, 50);
     ui::Sprite& alien = Alien(2, 40, kStartLeft + 60, kStartTop - 20);
     Keys("+Shoot");

@@ -167,14 +167,14 @@ TEST_F(View, LevelExtentTakesHeightFirst) {
 
 TEST_F(View, BindsTheSharedShotSpritesOfTheEnemies) {
   Make(1024, 768, 2000, 1000);
-  EXPECT_EQ(form->AlienShots[1], form->AlienShots[3]);
-  EXPECT_EQ(form->AlienShots[2], form->AlienShots[4]);
-  EXPECT_NE(form->AlienShots[1], form->AlienShots[2]);
+  EXPECT_EQ(form->Foes.AlienShots[1], form->Foes.AlienShots[3]);
+  EXPECT_EQ(form->Foes.AlienShots[2], form->Foes.AlienShots[4]);
+  EXPECT_NE(form->Foes.AlienShots[1], form->Foes.AlienShots[2]);
   EXPECT_EQ(form->DeadlyTiles[1]->Name, "FeindPF1");
   EXPECT_EQ(form->DeadlyTiles[7]->Name, "FeindPW1");
   EXPECT_EQ(form->DeadlyTiles[15]->Name, "FeindPW9");
-  EXPECT_EQ(form->Rockets[3]->Name, "RaketeOben");
-  EXPECT_EQ(form->Shots[20].Image->Name, "Schuss20");
+  EXPECT_EQ(form->Weapons.Rockets[3]->Name, "RaketeOben");
+  EXPECT_EQ(form->Weapons.Shots[20].Image->Name, "Schuss20");
 }
 
 }  // namespace

@@ -37,10 +37,11 @@ W* Widget(QWidget* dialog, const char* name) {
 // folder.
 struct Game {
   Game() { testsupport::StartWithKim(state); }
-  dialogs::DialogContext Context() { return game::DialogContextOf(state, dir.filePath(QStringLiteral("Brixa.dat")).toStdString()); }
+  dialogs::DialogContext Context() { return game::DialogContextOf(state, bossState, dir.filePath(QStringLiteral("Brixa.dat")).toStdString()); }
 
   QTemporaryDir dir;
   game::GameState state;
+  game::BossPhase bossState = game::BossPhase::None;
   ui::qt::QtPlatform platform;
 };
 

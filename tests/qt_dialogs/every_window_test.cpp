@@ -64,11 +64,12 @@ class QuietPlatform : public ui::qt::QtPlatform {
 struct Game {
   Game() { testsupport::StartWithKim(state); }
   dialogs::DialogContext Context() {
-    return game::DialogContextOf(state, dir.filePath(QStringLiteral("Brixa.dat")).toStdString());
+    return game::DialogContextOf(state, bossState, dir.filePath(QStringLiteral("Brixa.dat")).toStdString());
   }
 
   QTemporaryDir dir;
   game::GameState state;
+  game::BossPhase bossState = game::BossPhase::None;
   QuietPlatform platform;
   int medipacks = 0;
 };

@@ -142,7 +142,7 @@ class BoxKeysTest : public QObject {
       Key(true, Qt::Key_Return);
     }});
     Key(true, Qt::Key_Right);
-    QVERIFY(g.Form->WalkingRight);
+    QVERIFY(g.Form->Brixa.WalkingRight);
     g.Form->Energy = 0;
     QVERIFY(g.Tick());  // the heroine dies and the game asks
     QVERIFY(BackToGame(g));
@@ -152,7 +152,7 @@ class BoxKeysTest : public QObject {
     QCOMPARE(focusAfterRepeats, QStringLiteral("Ja"));
     QCOMPARE(g.Platform.Dialogs, QStringList());  // Ja: no start menu
     QCOMPARE(g.Form->Energy, 200);                // the level anew
-    QVERIFY(!g.Form->WalkingRight);
+    QVERIFY(!g.Form->Brixa.WalkingRight);
   }
 
   // C opens the cheat window; its release there types nothing. Esc closes the window (or,

@@ -244,7 +244,7 @@ class RecordTest : public QObject {
     game.Let(Qt::Key_Down);
     game.Tick(6);
     game.Let(Qt::Key_Right);
-    QCOMPARE(game.Form->AmmoPistol, 120);
+    QCOMPARE(game.Form->Weapons.AmmoPistol, 120);
     // The pistol in hand, two shots.
     game.Press(Qt::Key_Shift);
     game.Tick(1);
@@ -252,7 +252,7 @@ class RecordTest : public QObject {
       game.Press(Qt::Key_Control);
       game.Tick(6);
     }
-    QVERIFY(game.Form->AmmoPistol < 120);
+    QVERIFY(game.Form->Weapons.AmmoPistol < 120);
 
     // Into the fire: lost, and the menu again for level 2.
     player.Steps.push_back(Answer(QMessageBox::No));
@@ -332,7 +332,7 @@ class RecordTest : public QObject {
                             }});
     game.Press(Qt::Key_C);
     QVERIFY(player.Steps.empty());
-    QCOMPARE(game.Form->AmmoRockets, 1000000);
+    QCOMPARE(game.Form->Weapons.AmmoRockets, 1000000);
     game.Tick(2);
     game.Press(Qt::Key_Shift);
     game.Hold(Qt::Key_Control);

@@ -110,7 +110,7 @@ class RepaintTest : public QObject {
     QCOMPARE(g.Platform.Boxes, QStringList());  // the own picture was loaded
     f.Energy = 100000;  // she lives through most of the run
     // Every weapon in her hands, so that shots, rockets and the flame fly too.
-    f.AmmoPistol = f.AmmoUzi = f.AmmoRockets = f.AmmoFlamethrower = 1000;
+    f.Weapons.AmmoPistol = f.Weapons.AmmoUzi = f.Weapons.AmmoRockets = f.Weapons.AmmoFlamethrower = 1000;
     QVERIFY(QTest::qWaitForWindowExposed(g.Window.get()));
     g.Window->SetClock([&now] { return now; });
 

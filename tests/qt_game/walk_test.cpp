@@ -112,7 +112,7 @@ class WalkTest : public QObject {
     QVERIFY(g.Window->TickTimer().isActive());
     QCOMPARE(g.Window->TickTimer().interval(), 50);
     QCOMPARE(f.Energy, 200);  // normal difficulty
-    QCOMPARE(f.AmmoPistol, 0);
+    QCOMPARE(f.Weapons.AmmoPistol, 0);
     QCOMPARE(g.LevelX(), 68);
     QCOMPARE(g.LevelY(), 406);
     const ui::Sprite& pistol = f.Spr("Pistole1");
@@ -160,43 +160,43 @@ class WalkTest : public QObject {
     g.Press(Qt::Key_Alt);
     ticks(2);
     if (QTest::currentTestFailed()) return;
-    QVERIFY(f.JumpTick > 0);
+    QVERIFY(f.Brixa.JumpTick > 0);
     QCOMPARE(g.LevelX(), 161);
     g.Release(Qt::Key_Alt);
-    QVERIFY(!f.JumpHeld);
+    QVERIFY(!f.Brixa.JumpHeld);
     ticks(12);
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(f.JumpTick, 0);
+    QCOMPARE(f.Brixa.JumpTick, 0);
     QCOMPARE(g.LevelX(), 361);
     QCOMPARE(g.LevelY(), 408);
 
     // Duck and walk on under block 23 and over the pistol.
     g.Press(Qt::Key_Down);
-    QVERIFY(f.Ducking);
+    QVERIFY(f.Brixa.Ducking);
     QCOMPARE(g.Brixa().GetPicture().Source, std::string("BrixaRunterRechts"));
     QCOMPARE(g.LevelY(), 469);
     ticks(8);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(g.LevelX(), 521);  // right under block 23 (520..560)
     QCOMPARE(g.LevelY(), 469);
-    QCOMPARE(f.AmmoPistol, 0);
+    QCOMPARE(f.Weapons.AmmoPistol, 0);
     ticks(4);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(g.LevelX(), 601);
-    QCOMPARE(f.AmmoPistol, 120);
+    QCOMPARE(f.Weapons.AmmoPistol, 120);
     QVERIFY(!pistol.Visible);
     QCOMPARE(int(f.SelectedItem), 0);  // picking up does not select
 
     // Up again behind the block: she stands at once, the floor under her feet.
     g.Release(Qt::Key_Down);
-    QVERIFY(!f.Ducking);
+    QVERIFY(!f.Brixa.Ducking);
     QCOMPARE(g.Brixa().GetPicture().Source, std::string("BrixaRechts"));
     QCOMPARE(g.LevelY(), 408);
 
     ticks(6);
     if (QTest::currentTestFailed()) return;
     g.Release(Qt::Key_Right);
-    QVERIFY(!f.WalkingRight);
+    QVERIFY(!f.Brixa.WalkingRight);
     QCOMPARE(g.LevelX(), 721);
     QCOMPARE(g.LevelY(), 408);
 
@@ -226,9 +226,9 @@ class WalkTest : public QObject {
     Game g;
     QVERIFY(g.Start(1));
     game::TFormBrixa& f = *g.Form;
-    f.AmmoPistol = 120;
-    f.AmmoUzi = 100;
-    f.AmmoRockets = 70;
+    f.Weapons.AmmoPistol = 120;
+    f.Weapons.AmmoUzi = 100;
+    f.Weapons.AmmoRockets = 70;
     QVERIFY(g.Tick());  // down onto the floor
     const int feet = g.Brixa().Top + g.Brixa().Height;
     const int left = g.Brixa().Left;
@@ -314,7 +314,7 @@ class WalkTest : public QObject {
     Game g;
     QVERIFY(g.Start(6, 6));
     game::TFormBrixa& f = *g.Form;
-    f.AmmoPistol = f.AmmoUzi = f.AmmoRifle = f.AmmoFlamethrower = f.AmmoRockets = 50;
+    f.Weapons.AmmoPistol = f.Weapons.AmmoUzi = f.Weapons.AmmoRifle = f.Weapons.AmmoFlamethrower = f.Weapons.AmmoRockets = 50;
     f.Spr("Pistole1").Visible = false;  // the level's pistol lies in the rockets' way
     QVERIFY(g.Tick());  // down onto the floor
     // The first release of the shoot key arms the single shots.
@@ -332,9 +332,9 @@ class WalkTest : public QObject {
     auto shot = [&]() -> const ui::Sprite* {
       if (f.Flammen->Visible) return f.Flammen;
       for (int k = 1; k <= 3; ++k)
-        if (f.Rockets[k]->Visible) return f.Rockets[k];
+        if (f.Weapons.Rockets[k]->Visible) return f.Weapons.Rockets[k];
       for (int i = 1; i <= 20; ++i)
-        if (f.Shots[i].Image->Visible) return f.Shots[i].Image;
+        if (f.Weapons.Shots[i].Image->Visible) return f.Weapons.Shots[i].Image;
       return nullptr;
     };
     // Lets everything in flight leave before the next shot.
@@ -471,18 +471,18 @@ class WalkTest : public QObject {
     bool shotSeen = false;
     for (int i = 0; i < 60 && !shotSeen; ++i) {
       QVERIFY(g.Tick());
-      shotSeen = f.AlienShots[4]->Visible && window.contains(RectOf(*f.AlienShots[4])) &&
-                 f.Aliens[4]->Left + f.Aliens[4]->Width < window.width();
+      shotSeen = f.Foes.AlienShots[4]->Visible && window.contains(RectOf(*f.Foes.AlienShots[4])) &&
+                 f.Foes.Aliens[4]->Left + f.Foes.Aliens[4]->Width < window.width();
     }
     QVERIFY(shotSeen);
     QCOMPARE(g.Platform.Boxes, QStringList());
     const QImage frame = g.Frame();
     // The shot and the enemies in the view are painted where the model has them; blocks
     // and the floor may cover an enemy's feet.
-    QVERIFY(PaintedShare(frame, *f.AlienShots[4]) > 0.9);
+    QVERIFY(PaintedShare(frame, *f.Foes.AlienShots[4]) > 0.9);
     int enemiesInView = 0;
     for (int k = 1; k <= 4; ++k) {
-      const ui::Sprite& alien = *f.Aliens[k];
+      const ui::Sprite& alien = *f.Foes.Aliens[k];
       if (!alien.Visible || !window.intersects(RectOf(alien))) continue;
       ++enemiesInView;
       QVERIFY2(PaintedShare(frame, alien) > 0.6, qPrintable(QString("enemy %1").arg(k)));
@@ -543,16 +543,16 @@ class WalkTest : public QObject {
     game::TFormBrixa& f = *g.Form;
     QCOMPARE(g.Window->cursor().shape(), Qt::CrossCursor);
     for (int i = 0; i < 8; ++i) QVERIFY(g.Tick());
-    const ui::Sprite& egg = *f.Shots[1].Image;
+    const ui::Sprite& egg = *f.Weapons.Shots[1].Image;
     QVERIFY(egg.Visible);
     QCOMPARE(egg.GetPicture().Source, std::string("Ei"));
     QVERIFY(PaintedShare(g.Frame(), egg) > 0.9);
     // A click beside the egg hits nothing, one on it hits it.
     QTest::mouseClick(g.Window.get(), Qt::LeftButton, {}, QPoint(egg.Left + egg.Width + 40, egg.Top + 5));
-    QCOMPARE(f.EggsLeft, 59);
+    QCOMPARE(f.Gear.EggsLeft, 59);
     QTest::mouseClick(g.Window.get(), Qt::RightButton, {}, QPoint(egg.Left + egg.Width / 2, egg.Top + egg.Height / 2));
     QVERIFY(!egg.Visible);
-    QCOMPARE(f.EggsLeft, 58);
+    QCOMPARE(f.Gear.EggsLeft, 58);
     QCOMPARE(f.LabelEiTreff->Caption, std::string("Sie müssen noch: 58 Eier treffen"));
     // Back in another level the pointer is hidden again.
     f.CurrentLevel = 1;
@@ -610,19 +610,19 @@ class WalkTest : public QObject {
       QVERIFY(g.Tick());
       const bool floppies = f.Spr("ImageFloppyRechts").Visible || f.Spr("ImageFloppyLinks").Visible;
       // A beam that shows above the alien's head, away from the left edge.
-      beamedDown = f.Aliens[2]->Visible && beam.Visible && f.Aliens[1]->Left > 150 && floppies &&
-                   beam.Top + 20 < f.Aliens[2]->Top;
-      if (f.Aliens[2]->Visible && !beamedDown) f.Aliens[2]->Visible = false;  // wait for one in view
+      beamedDown = f.Foes.Aliens[2]->Visible && beam.Visible && f.Foes.Aliens[1]->Left > 150 && floppies &&
+                   beam.Top + 20 < f.Foes.Aliens[2]->Top;
+      if (f.Foes.Aliens[2]->Visible && !beamedDown) f.Foes.Aliens[2]->Visible = false;  // wait for one in view
     }
     QVERIFY(beamedDown);
     QCOMPARE(g.Platform.Boxes, QStringList());
     const QImage frame = g.Frame();
     // The saucer is drawn in front of everything, the beam behind the alien at its foot.
-    QCOMPARE(PaintedShare(frame, *f.Aliens[1]), 1.0);
+    QCOMPARE(PaintedShare(frame, *f.Foes.Aliens[1]), 1.0);
     const ui::Sprite& floppies =
         f.Spr(f.Spr("ImageFloppyRechts").Visible ? "ImageFloppyRechts" : "ImageFloppyLinks");
     QVERIFY(PaintedShare(frame, floppies) > 0.3);  // seen through the bubble's glass
-    QVERIFY(PaintedShare(frame, *f.Aliens[2]) > 0.9);
+    QVERIFY(PaintedShare(frame, *f.Foes.Aliens[2]) > 0.9);
     // The beam is one stretched row of pixels: below the saucer it shows, not the sky.
     const QPoint middle(beam.Left + beam.Width / 2, beam.Top + 10);
     QVERIFY(frame.pixel(middle) != QColor(0, 0, 128).rgb());

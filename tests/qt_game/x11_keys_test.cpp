@@ -57,30 +57,30 @@ class X11KeysTest : public QObject {
     game::TFormBrixa& f = *g.Form;
     Watch(800, [] {});  // she falls onto the floor
     const int floorY = g.LevelY();
-    QCOMPARE(f.JumpTick, 0);
+    QCOMPARE(f.Brixa.JumpTick, 0);
 
     int jumps = 0, highest = floorY;
     bool wasJumping = false;
     auto sample = [&] {
-      const bool jumping = f.JumpTick > 0;
+      const bool jumping = f.Brixa.JumpTick > 0;
       if (jumping && !wasJumping) ++jumps;
       wasJumping = jumping;
       highest = qMin(highest, g.LevelY());
     };
     QVERIFY(Xdo({"keydown", "Shift_L"}));
     QVERIFY(Xdo({"keydown", "Alt_L"}));
-    QVERIFY(Watch(2000, sample, [&] { return f.JumpHeld; }));
+    QVERIFY(Watch(2000, sample, [&] { return f.Brixa.JumpHeld; }));
     Watch(200, sample);  // a short press, a few ticks long: shorter than the jump itself
     QVERIFY(Xdo({"keyup", "Alt_L"}));
-    QVERIFY(Watch(2000, sample, [&] { return !f.JumpHeld; }));
+    QVERIFY(Watch(2000, sample, [&] { return !f.Brixa.JumpHeld; }));
     QVERIFY(Xdo({"keyup", "Shift_L"}));
     Watch(2500, sample);
 
     QCOMPARE(jumps, 1);
     QVERIFY2(highest < floorY - 40, "she rose");
-    QCOMPARE(f.JumpTick, 0);
+    QCOMPARE(f.Brixa.JumpTick, 0);
     QCOMPARE(g.LevelY(), floorY);
-    QVERIFY(!f.JumpHeld);
+    QVERIFY(!f.Brixa.JumpHeld);
   }
 
   // X does not repeat Shift; the window does, at the keyboard's rate, until the release.
@@ -89,9 +89,9 @@ class X11KeysTest : public QObject {
     QVERIFY(g.Start(1));
     QVERIFY(Focus(g));
     game::TFormBrixa& f = *g.Form;
-    f.AmmoPistol = 120;  // three weapons owned, as after three pickups
-    f.AmmoUzi = 100;
-    f.AmmoRockets = 70;
+    f.Weapons.AmmoPistol = 120;  // three weapons owned, as after three pickups
+    f.Weapons.AmmoUzi = 100;
+    f.Weapons.AmmoRockets = 70;
     Watch(300, [] {});
 
     std::vector<int> seen{f.SelectedItem};
@@ -138,7 +138,7 @@ class X11KeysTest : public QObject {
     });
     probe.start(20);
     QVERIFY(Xdo({"keydown", "Right"}));
-    QVERIFY(Watch(1000, [] {}, [&] { return g.Form->WalkingRight; }));
+    QVERIFY(Watch(1000, [] {}, [&] { return g.Form->Brixa.WalkingRight; }));
     g.Form->Energy = 0;
     QVERIFY(QProcess::startDetached("sh", {"-c", "sleep 1.2; xdotool keyup Right; sleep 0.3; xdotool key Return"}));
     Watch(2500, [] {});

@@ -33,11 +33,11 @@ constexpr int kKeys[] = {37, 38, 39, 40, 16, 17, 18, 96, 27, 67, 79, 80, 112, 65
 std::string Broken(game::TFormBrixa& f) {
   auto fail = [](const char* what, long long v) { return std::string(what) + " = " + std::to_string(v); };
   if (f.Energy > kMostEnergy) return fail("Energy above its maximum", f.Energy);
-  for (const auto& [name, value] : {std::pair<const char*, int>{"AmmoPistol", f.AmmoPistol},
-                                    {"AmmoUzi", f.AmmoUzi}, {"AmmoRifle", f.AmmoRifle},
-                                    {"AmmoFlamethrower", f.AmmoFlamethrower}, {"AmmoRockets", f.AmmoRockets},
-                                    {"MedipackCount", f.MedipackCount}, {"BlockCount", f.BlockCount},
-                                    {"EggsLeft", f.EggsLeft}})
+  for (const auto& [name, value] : {std::pair<const char*, int>{"AmmoPistol", f.Weapons.AmmoPistol},
+                                    {"AmmoUzi", f.Weapons.AmmoUzi}, {"AmmoRifle", f.Weapons.AmmoRifle},
+                                    {"AmmoFlamethrower", f.Weapons.AmmoFlamethrower}, {"AmmoRockets", f.Weapons.AmmoRockets},
+                                    {"MedipackCount", f.Items.MedipackCount}, {"BlockCount", f.BlockCount},
+                                    {"EggsLeft", f.Gear.EggsLeft}})
     if (value < 0) return fail(name, value);
   if (f.CurrentLevel > kLastLevel) return fail("CurrentLevel", f.CurrentLevel);
   if (f.SelectedItem > game::kFlashlight) return fail("SelectedItem", f.SelectedItem);
