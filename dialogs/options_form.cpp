@@ -79,7 +79,7 @@ TFormOptions::TFormOptions(ui::Platform& platform, DialogContext context)
   EditPfad->Enabled = false;  // shows the chosen file; typing a path is not offered
   EditPfad->Hint = "Pfad vom gewünschtem Bild eingeben (nur .bmp)";
   ButtonLaden = &AddButton(*this, "ButtonLaden", GroupBoxBenutzer, 20, 85, 75, 25, "");
-  ButtonLaden->Glyph = "folder";
+  ButtonLaden->Glyph = ui::Glyph::Folder;
   CheckBoxTransparent = &AddCheckBox(*this, "CheckBoxTransparent", GroupBoxBenutzer, 105, 90, 0, "Transparent");
 
   GroupBoxSpielgeschwindigkeit =
