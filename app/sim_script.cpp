@@ -16,6 +16,7 @@
 #include "editor/brixa_save_form.h"
 #include "game/brixa_form.h"
 #include "savefile/save_file.h"
+#include "ui/dialog_keys.h"
 
 namespace sim {
 namespace {
@@ -98,22 +99,19 @@ std::string CheckedText(const ui::Control& c) {
   return "-";
 }
 
-// A key as the focused control of a window receives it. A window with key handlers gets the
-// key; its controls get it only when it lets them (see ui::Form::KeysCaptured): Enter then
-// presses the default button, Esc the cancel button, or in a window without key handlers
-// the close box.
+// A key as the focused control of a window receives it: the window's key handlers hear it,
+// and its controls when the window lets them, where Enter and Esc press their buttons
+// (ui/dialog_keys.h). Asked before the handler runs: the key that ends a capture is still
+// captured. A script's Esc in a window without key handlers and without a cancel button
+// stands for the close box.
 void KeyToForm(ui::Form& form, int key, bool down, bool up) {
   const bool handlers = form.OnKeyDown || form.OnKeyUp;
-  const bool controlsGetIt = !handlers || (form.KeysCaptured && !form.KeysCaptured());
+  const bool controlsGetIt = ui::ControlsGetKeys(form);
   if (down && form.OnKeyDown) form.OnKeyDown(key);
   if (down && controlsGetIt && form.ModalResult == ui::mrNone) {
-    ui::Button* target = nullptr;
-    for (const auto& c : form.Controls())
-      if (auto* b = dynamic_cast<ui::Button*>(c.get()); b && b->Enabled && b->Visible)
-        if ((key == 13 && b->Default) || (key == 27 && b->Cancel)) target = b;
-    if (target)
+    if (ui::Button* target = ui::ButtonForKey(form, key))
       ui::Click(*target);
-    else if (key == 27 && !handlers)
+    else if (key == ui::kEscKey && !handlers)
       ui::CloseBox(form);
   }
   if (up && form.ModalResult == ui::mrNone && form.OnKeyUp) form.OnKeyUp(key);

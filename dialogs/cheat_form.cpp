@@ -56,11 +56,7 @@ TFormCheatU::TFormCheatU(ui::Platform& platform, DialogContext context)
   PlaceDialog(*this, "Cheat", 192, 150);
   AddLabel(*this, "LabelText1", nullptr, 16, 8, "Geben sie bitte den Cheat ein:");
   AddLabel(*this, "LabelText2", nullptr, 16, 31, "Cheat:");
-  CheatFeld = &Add<ui::Edit>("CheatFeld");
-  CheatFeld->Left = 56;
-  CheatFeld->Top = 28;
-  CheatFeld->Width = 121;
-  CheatFeld->Height = 21;
+  CheatFeld = &AddEdit(*this, "CheatFeld", nullptr, 56, 28, 121, 21);
   CheatFeld->OnChange = [this] { CheatFeldChange(); };
   LabelCheatOK1 = &AddLabel(*this, "LabelCheatOK1", nullptr, 16, 56, "Cheat Ok??");
   ButtonOK = &AddButton(*this, "ButtonOK", nullptr, 77, 116, 41, 25, "&Ende", "Habe alle Cheats eingegeben");

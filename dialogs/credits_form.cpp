@@ -44,12 +44,7 @@ TFormCredits::TFormCredits(ui::Platform& platform, const savefile::TSaveData& sa
   ui::Sprite& title = AddPicture(*this, "ImageHilfe", nullptr, 0, 0, "ImageUfoRechts", 297, 143);
   title.OnMouseDown = [this] { CloseClick(); };
 
-  ui::Memo& memo = Add<ui::Memo>("MemoCredits");
-  memo.Left = 100;
-  memo.Top = 153;
-  memo.Width = 97;
-  memo.Height = 223;
-  memo.Caption = kCredits;
+  ui::Memo& memo = AddMemo(*this, "MemoCredits", nullptr, 100, 153, 97, 223, kCredits);
   memo.ScrollBar = false;
   memo.TextFont.Height = 10;  // "Programmierung" fits the narrow list on one line
   memo.OnMouseDown = [this] { CloseClick(); };

@@ -120,12 +120,7 @@ TFormHilfe::TFormHilfe(ui::Platform& platform, DialogContext context)
     : ui::Form(platform, "TFormHilfe"), context_(std::move(context)) {
   PlaceDialog(*this, "Hilfe", 606, 389);
 
-  MemoHilfe = &Add<ui::Memo>("MemoHilfe");
-  MemoHilfe->Left = 8;
-  MemoHilfe->Top = 8;
-  MemoHilfe->Width = 281;
-  MemoHilfe->Height = 297;
-  MemoHilfe->Caption = JoinLines(HelpLines());
+  MemoHilfe = &AddMemo(*this, "MemoHilfe", nullptr, 8, 8, 281, 297, JoinLines(HelpLines()));
 
   ui::Button& ok = AddButton(*this, "ButtonOK", nullptr, 17, 333, 70, 25, "OK");
   ok.Default = true;
@@ -173,8 +168,7 @@ TFormHilfe::TFormHilfe(ui::Platform& platform, DialogContext context)
     l->SetText(std::string(name == std::string("LabelEmail") ? kMakerEmail : kMakerWeb));
   }
 
-  Memo = &Add<ui::Memo>("Memo");
-  Memo->Parent = GroupBoxWaffen;
+  Memo = &AddMemo(*this, "Memo", GroupBoxWaffen, 0, 0, 0, 0, "");
   Memo->ScrollBar = false;
   pageControls_.push_back(Memo);
 

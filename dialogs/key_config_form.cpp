@@ -16,17 +16,17 @@ struct Action {
   const char* Label;
   int LabelLeft, LabelTop;
   savefile::KeyAction Binding;
-  int Target;
+  ActionCode Target;
 };
 constexpr Action kActions[] = {
-    {"ButtonLinks", 20, 33, "Links", "LabelLinks", 125, 39, savefile::kKeyLeft, 2},
-    {"ButtonRechts", 20, 90, "Rechts", "LabelRechts", 125, 96, savefile::kKeyRight, 1},
-    {"ButtonOben", 20, 146, "Oben", "LabelOben", 125, 152, savefile::kKeyUp, 3},
-    {"ButtonUnten", 20, 203, "Unten", "LabelUnten", 125, 209, savefile::kKeyDown, 4},
-    {"ButtonSchiessen", 228, 33, "Schiessen", "LabelSchiessen", 333, 36, savefile::kKeyShoot, 6},
-    {"ButtonRuckwarts", 228, 90, "Rückwärts", "LabelRuckwarts", 333, 94, savefile::kKeyBackwards, 5},
-    {"ButtonSpringen", 228, 146, "Springen", "LabelSpringen", 333, 153, savefile::kKeyJump, 7},
-    {"ButtonWaffeWechseln", 228, 203, "Waffe wechseln", "LabelWaffenWechseln", 333, 211, savefile::kKeyChange, 8},
+    {"ButtonLinks", 20, 33, "Links", "LabelLinks", 125, 39, savefile::kKeyLeft, ActionCode::Left},
+    {"ButtonRechts", 20, 90, "Rechts", "LabelRechts", 125, 96, savefile::kKeyRight, ActionCode::Right},
+    {"ButtonOben", 20, 146, "Oben", "LabelOben", 125, 152, savefile::kKeyUp, ActionCode::Up},
+    {"ButtonUnten", 20, 203, "Unten", "LabelUnten", 125, 209, savefile::kKeyDown, ActionCode::Down},
+    {"ButtonSchiessen", 228, 33, "Schiessen", "LabelSchiessen", 333, 36, savefile::kKeyShoot, ActionCode::Shoot},
+    {"ButtonRuckwarts", 228, 90, "Rückwärts", "LabelRuckwarts", 333, 94, savefile::kKeyBackwards, ActionCode::Backwards},
+    {"ButtonSpringen", 228, 146, "Springen", "LabelSpringen", 333, 153, savefile::kKeyJump, ActionCode::Jump},
+    {"ButtonWaffeWechseln", 228, 203, "Waffe wechseln", "LabelWaffenWechseln", 333, 211, savefile::kKeyChange, ActionCode::ChangeWeapon},
 };
 
 // The row of buttons at the bottom.
@@ -77,7 +77,7 @@ TFormTastenKonfi::TFormTastenKonfi(ui::Platform& platform, DialogContext context
   OnKeyUp = [this](int key) { FormKeyDown(key); };
   // While an action waits, every key is the key to bind: none may click, move the focus or
   // close the dialog.
-  KeysCaptured = [this] { return CaptureTarget != 0; };
+  KeysCaptured = [this] { return CaptureTarget != ActionCode::None; };
 }
 
 void TFormTastenKonfi::ShowKeys() {
@@ -96,7 +96,7 @@ void TFormTastenKonfi::EnableKeyButtons(bool on) {
   for (const char* name : {"ButtonStandart", "ButtonUbernehmen", "ButtonEnde"}) Find(name)->Enabled = on;
 }
 
-void TFormTastenKonfi::ChooseAction(int target) {
+void TFormTastenKonfi::ChooseAction(ActionCode target) {
   EnableKeyButtons(false);
   CaptureTarget = target;
   for (const Action& a : kActions)
@@ -117,7 +117,7 @@ void TFormTastenKonfi::FormKeyDown(int key) {
   const bool free = AllDifferent(WorkingKeys);
   Find("ButtonUbernehmen")->Enabled = free;
   Find("ButtonEnde")->Enabled = free;
-  CaptureTarget = 0;
+  CaptureTarget = ActionCode::None;
 }
 
 void TFormTastenKonfi::ButtonUbernehmenClick() {

@@ -11,6 +11,20 @@
 
 namespace dialogs {
 
+// The code by which the dialog remembers which action waits for its key. The numbers are
+// the dialog's own and do not follow the order of the bindings in the save record.
+enum class ActionCode : int {
+  None = 0,  // no action waits
+  Right = 1,
+  Left = 2,
+  Up = 3,
+  Down = 4,
+  Backwards = 5,
+  Shoot = 6,
+  Jump = 7,
+  ChangeWeapon = 8,
+};
+
 class TFormTastenKonfi : public ui::Form {
  public:
   TFormTastenKonfi(ui::Platform& platform, DialogContext context);
@@ -19,7 +33,7 @@ class TFormTastenKonfi : public ui::Form {
   void FormClose();
   // Every key-down and key-up of the dialog and its buttons.
   void FormKeyDown(int key);
-  void ChooseAction(int target);  // the eight action buttons
+  void ChooseAction(ActionCode target);  // the eight action buttons
   void ButtonUbernehmenClick();
   void ButtonEndeClick();
   void ButtonAbbrechenClick();
@@ -30,7 +44,7 @@ class TFormTastenKonfi : public ui::Form {
   // The bindings being edited, in the save record's order (up, down, left, right, shoot,
   // jump, change weapon, backwards).
   std::array<std::uint8_t, 8> WorkingKeys{};
-  int CaptureTarget = 0;  // the action waiting for its key (1..8), 0 when none waits
+  ActionCode CaptureTarget = ActionCode::None;  // the action waiting for its key
   bool ConfirmedClose = false;
 
  private:

@@ -76,16 +76,11 @@ TFormOptions::TFormOptions(ui::Platform& platform, DialogContext context)
   GroupBoxBenutzer = &AddGroupBox(*this, "GroupBoxBenutzer", GroupBoxEndgegner, 24, 120, 201, 126, "");
   RadioButtonBenutzer =
       &AddRadioButton(*this, "RadioButtonBenutzer", GroupBoxBenutzer, 16, 24, 0, "&Eigenes Bild");
-  EditPfad = &Add<ui::Edit>("EditPfad");
-  EditPfad->Parent = GroupBoxBenutzer;
-  EditPfad->Left = 32;
-  EditPfad->Top = 52;
-  EditPfad->Width = 121;
-  EditPfad->Height = 21;
+  EditPfad = &AddEdit(*this, "EditPfad", GroupBoxBenutzer, 32, 52, 121, 21);
   EditPfad->Enabled = false;  // shows the chosen file; typing a path is not offered
   EditPfad->Hint = "Pfad vom gewünschtem Bild eingeben (nur .bmp)";
   ButtonLaden = &AddButton(*this, "ButtonLaden", GroupBoxBenutzer, 20, 85, 75, 25, "");
-  ButtonLaden->Glyph = "folder";
+  ButtonLaden->Glyph = ui::Glyph::Folder;
   CheckBoxTransparent = &AddCheckBox(*this, "CheckBoxTransparent", GroupBoxBenutzer, 105, 90, 0, "Transparent");
 
   GroupBoxSpielgeschwindigkeit =

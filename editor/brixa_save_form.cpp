@@ -84,10 +84,10 @@ TFormBrixaSave::TFormBrixaSave(ui::Platform& platform, fs::path startFile)
 
   auto& files = dialogs::AddGroupBox(*this, "GroupBox1", nullptr, 0, 82, 225, 70, "");
   auto& load = dialogs::AddButton(*this, "ButtonLoad", &files, 25, 23, 80, 25, "", "Lade Spielstand");
-  load.Glyph = "folder";
+  load.Glyph = ui::Glyph::Folder;
   load.OnClick = [this] { ButtonLoadClick(); };
   auto& save = dialogs::AddButton(*this, "BitBtn1", &files, 120, 23, 80, 25, "", "Speicher Spielstand");
-  save.Glyph = "floppy";
+  save.Glyph = ui::Glyph::Floppy;
   save.OnClick = [this] { BitBtn1Click(); };
   dialogs::AddButton(*this, "ButtonInfo", nullptr, 25, 160, 80, 25, "&Info").OnClick = [this] { ButtonInfoClick(); };
   dialogs::AddButton(*this, "ButtonEnde", nullptr, 120, 160, 80, 25, "&Ende").OnClick = [this] { ButtonEndeClick(); };

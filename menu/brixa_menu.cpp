@@ -9,6 +9,7 @@
 #include "dialogs/settings_form.h"
 #include "savefile/cp1252.h"
 #include "savefile/save_file.h"
+#include "ui/form_kit.h"
 #include "ui/platform.h"
 
 namespace menu {
@@ -56,47 +57,23 @@ std::string KeepDigits(const std::string& text) {
 
 TFormBrixaMenu::TFormBrixaMenu(ui::Platform& platform, MenuTargets targets)
     : ui::Form(platform, "TFormBrixaMenu"), state_(std::move(targets)) {
-  Caption = "Menü";
-  SetWidth(kClientWidth);
-  SetHeight(kClientHeight);
-  const ui::ScreenSize screen = platform.Screen();
-  Left = (screen.Width - kClientWidth) / 2;
-  Top = (screen.Height - kClientHeight) / 2;
-  Centred = true;
+  ui::PlaceDialog(*this, "Menü", kClientWidth, kClientHeight);
 
   // The group box comes first so that it lies behind everything else.
-  GroupBoxLevel = &Add<ui::GroupBox>("GroupBoxLevel");
-  GroupBoxLevel->Width = kClientWidth;
-  GroupBoxLevel->Height = kClientHeight;
+  GroupBoxLevel = &ui::AddGroupBox(*this, "GroupBoxLevel", nullptr, 0, 0, kClientWidth, kClientHeight, "");
 
   auto label = [this](const char* name, int left, int top, const char* text) {
-    ui::Label& l = Add<ui::Label>(name);
-    l.Parent = GroupBoxLevel;
-    l.Left = left;
-    l.Top = top;
+    ui::Label& l = ui::AddLabel(*this, name, GroupBoxLevel, left, top, text);
     l.TextFont.Height = kLabelFontHeight;
-    l.SetText(text);  // after the font, so the label takes the size of its text
+    l.UpdateSize();
     return &l;
   };
   auto combo = [this](const char* name, int left, int top, int width) {
-    ui::ComboBox& c = Add<ui::ComboBox>(name);
-    c.Parent = GroupBoxLevel;
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = kComboHeight;
-    return &c;
+    return &ui::AddComboBox(*this, name, GroupBoxLevel, left, top, width, kComboHeight);
   };
   auto button = [this](const char* name, int left, int top, const char* text, const char* hint,
                        void (TFormBrixaMenu::*handler)()) {
-    ui::Button& b = Add<ui::Button>(name);
-    b.Parent = GroupBoxLevel;
-    b.Left = left;
-    b.Top = top;
-    b.Width = kButtonWidth;
-    b.Height = kButtonHeight;
-    b.Caption = text;
-    b.Hint = hint;
+    ui::Button& b = ui::AddButton(*this, name, GroupBoxLevel, left, top, kButtonWidth, kButtonHeight, text, hint);
     b.OnClick = [this, handler] { (this->*handler)(); };
     return &b;
   };

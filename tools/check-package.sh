@@ -19,6 +19,7 @@ set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$repo/build}"
+source "$repo/tools/screenshot_prelude.sh"
 
 tools=(desktop-file-utils appstream lintian dpkg-dev file xvfb xauth xdotool)
 missing=()
@@ -100,19 +101,13 @@ QT_QPA_PLATFORM=offscreen "$games/BrixaSave" --help | grep -qF "Jetzt: $userfile
 # The game inside a virtual X server: a new profile typed into the start menu and played.
 cp "$repo/tools/xvfb_lib.sh" "$work/xvfb_lib.sh"
 cat >"$work/session.sh" <<'SESSION'
-#!/usr/bin/env bash
 # Starts the game (the command after FILE), creates the profile NAME in the start menu and
 # waits until FILE holds it.
-set -euo pipefail
-work="$1"
+source "$1/xvfb_lib.sh"
 name="$2"
 file="$3"
 shift 3
-export QT_QPA_PLATFORM=xcb
-"$@" >"$work/brixa.log" 2>&1 &
-brixa=$!
-trap 'kill "$brixa" 2>/dev/null || true' EXIT
-source "$work/xvfb_lib.sh"
+start_program "$@"
 menu="$(find_window 'Menü')"
 sleep 0.5
 click_in "$menu" 140 42   # the name box
@@ -131,7 +126,6 @@ xdotool search --onlyvisible --pid "$brixa" --name '' getwindowname %@ >&2 || tr
 cat "$work/brixa.log" >&2
 exit 1
 SESSION
-chmod +x "$work/session.sh"
 
 # The name stored in slot 1 of a save file: the length byte at offset 4, then the characters.
 first_name() {
@@ -141,7 +135,7 @@ first_name() {
 }
 
 echo "== Brixa in a virtual X server: a new profile"
-xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh" "$work" Kim "$userfile" "$games/Brixa"
+run_session Kim "$userfile" "$games/Brixa"
 [[ -f "$userfile" ]] || fail "no save file in the per-user folder"
 [[ "$(stat -c %s "$userfile")" == 1056 ]] || fail "the per-user save file is not 1056 bytes"
 [[ "$(first_name "$userfile")" == Kim ]] || fail "the profile Kim is not in the per-user save file"
@@ -151,7 +145,7 @@ echo "saved in $userfile"
 echo "== Brixa --savefile: the option wins"
 other="$work/anderswo/Brixa.dat"
 mkdir -p "$(dirname "$other")"
-xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh" "$work" Ben "$other" "$games/Brixa" --savefile "$other"
+run_session Ben "$other" "$games/Brixa" --savefile "$other"
 [[ "$(first_name "$other")" == Ben ]] || fail "the profile Ben is not in the file named by --savefile"
 [[ "$(first_name "$userfile")" == Kim ]] || fail "--savefile changed the per-user save file"
 echo "saved in $other"

@@ -11,28 +11,17 @@
 # Needs xvfb-run, xdotool, ImageMagick's import and python3.
 set -euo pipefail
 
-if [[ $# -lt 1 || $# -gt 2 ]]; then
-  echo "usage: $0 OUTPUT_DIR [BUILD_DIR]" >&2
-  exit 2
-fi
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-out="$(mkdir -p "$1" && cd "$1" && pwd)"
-build="${2:-$repo/build}"
 source "$repo/tools/screenshot_prelude.sh"
+read_output_and_build "OUTPUT_DIR [BUILD_DIR]" 2 "$@"
+prepare_work
 python3 "$repo/tools/kim_save_file.py" "$work/Brixa.dat" 2  # normal speed
 
 cat >"$work/session.sh" <<'SESSION'
-#!/usr/bin/env bash
-set -euo pipefail
-work="$1"
+source "$1/xvfb_lib.sh"
 out="$2"
-export QT_QPA_PLATFORM=xcb
 
-"$work/Brixa" >"$work/brixa.log" 2>&1 &
-brixa=$!
-trap 'kill "$brixa" 2>/dev/null || true' EXIT
-
-source "$work/xvfb_lib.sh"
+start_program "$work/Brixa"
 
 shoot() {  # shoot WINDOW NAME: the window's part of the screen
   sleep 0.6
@@ -121,7 +110,5 @@ pause="$(find_window '^Pause$')"
 shoot "$pause" pause
 xdotool key x
 SESSION
-chmod +x "$work/session.sh"
-
-xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh" "$work" "$out"
+run_session "$out"
 echo "wrote the windows to $out"

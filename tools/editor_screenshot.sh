@@ -8,16 +8,12 @@
 # Needs xvfb-run, xdotool and ImageMagick's import and convert.
 set -euo pipefail
 
-if [[ $# -lt 1 || $# -gt 2 ]]; then
-  echo "usage: $0 OUTPUT_DIR [BUILD_DIR]" >&2
-  exit 2
-fi
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-out="$(mkdir -p "$1" && cd "$1" && pwd)"
-build="${2:-$repo/build}"
+source "$repo/tools/screenshot_prelude.sh"
+read_output_and_build "OUTPUT_DIR [BUILD_DIR]" 2 "$@"
 needs_programs="BrixaSave brixa-sim"
 needs_tools="xvfb-run xdotool import convert"
-source "$repo/tools/screenshot_prelude.sh"
+prepare_work
 
 # The profiles, made by the game as a player makes them.
 for name in Kim Jürgen Özlem; do
@@ -27,18 +23,11 @@ printf 'savefile %s\neditor\nselect ComboBoxName Kim\nselect ComboBoxLevel 4\ncl
   "$work/Brixa.dat" | "$build/app/brixa-sim" >/dev/null
 
 cat >"$work/session.sh" <<'SESSION'
-#!/usr/bin/env bash
-set -euo pipefail
-work="$1"
+source "$1/xvfb_lib.sh"
 out="$2"
 build="$3"
-export QT_QPA_PLATFORM=xcb
 
-"$build/app/BrixaSave" --savefile "$work/Brixa.dat" >"$work/brixa.log" 2>&1 &
-brixa=$!
-trap 'kill "$brixa" 2>/dev/null || true' EXIT
-
-source "$work/xvfb_lib.sh"
+start_program "$build/app/BrixaSave" --savefile "$work/Brixa.dat"
 
 editor="$(find_window '^Brixa Savegames$')"
 sleep 0.5
@@ -53,7 +42,5 @@ eval "$(xdotool getwindowgeometry --shell "$editor")"
 import -window root "$work/screen.png"
 convert "$work/screen.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -strip "$out/editor.png"
 SESSION
-chmod +x "$work/session.sh"
-
-xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh" "$work" "$out" "$build"
+run_session "$out" "$build"
 echo "wrote $out/editor.png"

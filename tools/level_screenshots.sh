@@ -13,39 +13,26 @@
 # import and python3.
 set -euo pipefail
 
-if [[ $# -lt 1 ]]; then
-  echo "usage: $0 OUTPUT_DIR [BUILD_DIR [LEVEL...]]" >&2
-  exit 2
-fi
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-out="$(mkdir -p "$1" && cd "$1" && pwd)"
-build="${2:-$repo/build}"
+source "$repo/tools/screenshot_prelude.sh"
+read_output_and_build "OUTPUT_DIR [BUILD_DIR [LEVEL...]]" "" "$@"
 shift $(( $# >= 2 ? 2 : 1 ))
 levels=("$@")
 [[ ${#levels[@]} -gt 0 ]] || levels=(0 1 5 10)
 for level in "${levels[@]}"; do
   [[ "$level" =~ ^([0-9]|10)$ ]] || { echo "$0: no level $level (0..10)" >&2; exit 2; }
 done
-source "$repo/tools/screenshot_prelude.sh"
+prepare_work
 python3 "$repo/tools/kim_save_file.py" "$work/Brixa.dat" 3  # fastest speed
 
 # Everything below runs inside the virtual X server.
 cat >"$work/session.sh" <<'SESSION'
-#!/usr/bin/env bash
-set -euo pipefail
-work="$1"
+source "$1/xvfb_lib.sh"
 out="$2"
 shift 2
-export QT_QPA_PLATFORM=xcb
-
-brixa=""
-trap 'if [[ -n "$brixa" ]]; then kill "$brixa" 2>/dev/null || true; fi' EXIT
-
-source "$work/xvfb_lib.sh"
 
 for level in "$@"; do
-  "$work/Brixa" >"$work/brixa.log" 2>&1 &
-  brixa=$!
+  start_program "$work/Brixa"
   menu="$(find_window 'Menü')"
   sleep 0.5
   # The name box (88,32 in the menu), then the level box (88,72); "0" is the training level.
@@ -66,6 +53,4 @@ for level in "$@"; do
   echo "wrote $out/level-$level.png"
 done
 SESSION
-chmod +x "$work/session.sh"
-
-xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh" "$work" "$out" "${levels[@]}"
+run_session "$out" "${levels[@]}"

@@ -16,18 +16,13 @@ build="${1:-$repo/build}"
 needs_programs="Brixa brixa-sim"
 needs_tools="xvfb-run xdotool"
 source "$repo/tools/screenshot_prelude.sh"
+prepare_work
 mkdir "$work/home" "$work/report"
 
 cat >"$work/session.sh" <<'SESSION'
-#!/usr/bin/env bash
-set -euo pipefail
-work="$1"
-export QT_QPA_PLATFORM=xcb
+source "$1/xvfb_lib.sh"
 
-"$work/Brixa" --savefile "$work/home/Brixa.dat" --record "$work/report/x11.sim" >"$work/brixa.log" 2>&1 &
-brixa=$!
-trap 'kill "$brixa" 2>/dev/null || true' EXIT
-source "$work/xvfb_lib.sh"
+start_program "$work/Brixa" --savefile "$work/home/Brixa.dat" --record "$work/report/x11.sim"
 
 menu="$(find_window 'Menü')"
 sleep 0.5
@@ -55,9 +50,7 @@ xdotool key alt+e
 for _ in $(seq 1 50); do kill -0 "$brixa" 2>/dev/null || break; sleep 0.2; done
 if kill -0 "$brixa" 2>/dev/null; then echo "Brixa did not end" >&2; exit 1; fi
 SESSION
-chmod +x "$work/session.sh"
-
-xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh" "$work"
+run_session
 cd "$work/report"
 "$work/brixa-sim" x11.sim >replay.out 2>replay.err || {
   echo "$0: the replay differs from the recording:" >&2

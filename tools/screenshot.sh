@@ -10,28 +10,17 @@
 # Needs xvfb-run, xdotool and ImageMagick's import.
 set -euo pipefail
 
-if [[ $# -lt 1 || $# -gt 2 ]]; then
-  echo "usage: $0 OUTPUT_DIR [BUILD_DIR]" >&2
-  exit 2
-fi
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-out="$(mkdir -p "$1" && cd "$1" && pwd)"
-build="${2:-$repo/build}"
 source "$repo/tools/screenshot_prelude.sh"
+read_output_and_build "OUTPUT_DIR [BUILD_DIR]" 2 "$@"
+prepare_work
 
 # Everything below runs inside the virtual X server.
 cat >"$work/session.sh" <<'SESSION'
-#!/usr/bin/env bash
-set -euo pipefail
-work="$1"
+source "$1/xvfb_lib.sh"
 out="$2"
-export QT_QPA_PLATFORM=xcb
 
-"$work/Brixa" >"$work/brixa.log" 2>&1 &
-brixa=$!
-trap 'kill "$brixa" 2>/dev/null || true' EXIT
-
-source "$work/xvfb_lib.sh"
+start_program "$work/Brixa"
 
 menu="$(find_window 'Menü')"
 sleep 0.5
@@ -58,7 +47,5 @@ xdotool mousemove --window "$game" 500 400
 sleep 0.5
 import -window root "$out/game-window.png"
 SESSION
-chmod +x "$work/session.sh"
-
-xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh" "$work" "$out"
+run_session "$out"
 echo "wrote $out/menu.png and $out/game-window.png"

@@ -17,9 +17,8 @@ if [[ ! -x "$test" ]]; then
   echo "$0: no $test (build the target qt_x11_keys_tests first)" >&2
   exit 1
 fi
-for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || { echo "$0: $tool is missing" >&2; exit 1; }
-done
+source "$repo/tools/screenshot_prelude.sh"
+need_tools xvfb-run xdotool
 
 # -ardelay/-arinterval: the server's own repeat, which X never applies to Shift, Ctrl, Alt.
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24 -ardelay 500 -arinterval 33" "$test"

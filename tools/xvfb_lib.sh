@@ -1,5 +1,19 @@
-# Shell functions for driving Brixa inside a virtual X server; sourced by the screenshot
-# sessions, which set $brixa (the program's pid) and $work (its folder, with brixa.log).
+# Sourced first by a session script (see run_session in screenshot_prelude.sh), whose first
+# argument is the folder $work with the copied programs: the shell's strict mode, Qt on X,
+# and shell functions for driving Brixa inside the virtual X server.
+set -euo pipefail
+work="$1"
+export QT_QPA_PLATFORM=xcb
+
+# The program started last; still running when the session ends, it is ended with it.
+brixa=""
+trap 'if [[ -n "$brixa" ]]; then kill "$brixa" 2>/dev/null || true; fi' EXIT
+
+# start_program PROGRAM [ARG...]: runs the program in the background, its output in $work/brixa.log.
+start_program() {
+  "$@" >"$work/brixa.log" 2>&1 &
+  brixa=$!
+}
 
 # A visible window of the running program whose title matches $1 (waits up to 20 s). Both
 # conditions must hold (--all): by default xdotool takes windows that meet either.

@@ -93,13 +93,16 @@ class Panel : public Control {
   explicit Panel(std::string name) : Control(ControlKind::Panel, std::move(name)) {}
 };
 
+// A symbol a button shows instead of text.
+enum class Glyph { None, Folder, Floppy };  // Folder: open a file; Floppy: save
+
 class Button : public Control {
  public:
   explicit Button(std::string name) : Control(ControlKind::Button, std::move(name)) {}
   bool Default = false;  // pressed by Enter
   bool Cancel = false;   // pressed by Esc
   int ModalResult = 0;   // closes the form with this result when clicked
-  std::string Glyph;     // a symbol instead of text: "folder" (open folder), "floppy" (save)
+  ui::Glyph Glyph = ui::Glyph::None;
   std::function<void()> OnClick;
 };
 

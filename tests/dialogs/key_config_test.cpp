@@ -5,6 +5,7 @@
 
 #include "dialog_session.h"
 #include "dialogs/key_config_form.h"
+#include "ui/dialog_keys.h"
 
 namespace dialogs::testing {
 namespace {
@@ -81,6 +82,36 @@ TEST(KeyConfiguration, WhatIsWrittenByEachWayOut) {
     }
     const bool asked = !s.messages.empty() && s.messages.back().starts_with("MSG Frage|");
     EXPECT_EQ(asked, c.Asked);
+  }
+}
+
+// Enter reaches the buttons only while no action waits for its key, and then presses
+// Übernehmen only while it may be pressed: Enter must neither bind nor save duplicates.
+TEST(KeyConfiguration, EnterPressesUbernehmenOnlyWhenTheButtonsHearKeysAndItIsEnabled) {
+  const struct {
+    const char* Name;
+    std::function<void(ui::Form&)> Before;
+    bool ControlsGetKeys;
+    const char* EnterPresses;  // nullptr: nothing
+  } cases[] = {
+      {"idle", [](ui::Form&) {}, true, "ButtonUbernehmen"},
+      {"waiting for the jump key", [](ui::Form& f) { ui::Click(DialogSession::Get<ui::Button>(f, "ButtonSpringen")); },
+       false, nullptr},
+      {"jump on the shoot key", [](ui::Form& f) { Bind(f, "ButtonSpringen", 17); }, true, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    DialogSession s;
+    s.Visit("TFormTastenKonfi", [&](ui::Form& f) {
+      c.Before(f);
+      EXPECT_EQ(ui::ControlsGetKeys(f), c.ControlsGetKeys);
+      ui::Button* enter = ui::ButtonForKey(f, ui::kEnterKey);
+      EXPECT_EQ(enter, c.EnterPresses ? &DialogSession::Get<ui::Button>(f, c.EnterPresses) : nullptr);
+      EXPECT_EQ(ui::ButtonForKey(f, ui::kEscKey), nullptr);  // the dialog has no cancel button
+      ui::Click(DialogSession::Get<ui::Button>(f, "ButtonAbbrechen"));
+    });
+    TFormTastenKonfi dialog(s.platform, s.Context());
+    s.platform.ShowModal(dialog);
   }
 }
 

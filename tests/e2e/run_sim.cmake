@@ -15,15 +15,12 @@ if(EXISTS ${_dir}/${_name}.status)
 endif()
 file(READ ${_dir}/${_name}.expected _want)
 
-set(_failed FALSE)
 if(NOT "${_status}" STREQUAL "${_want_status}")
   message(SEND_ERROR "exit status ${_status}, expected ${_want_status}\nstderr:\n${_err}")
-  set(_failed TRUE)
 endif()
 if(NOT _out STREQUAL _want)
   file(WRITE ${WORK}/actual.out "${_out}")
   message(SEND_ERROR "output differs from ${_name}.expected (actual output in ${WORK}/actual.out):\n${_out}")
-  set(_failed TRUE)
 endif()
 # A script that writes the settings file (beside a save file named "Brixa.dat" in the run's
 # folder) names the text it must hold in NAME.ini.

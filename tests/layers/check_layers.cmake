@@ -4,7 +4,10 @@
 #
 cmake_minimum_required(VERSION 3.25)
 
-# folder          | folders it may include besides itself        | Qt
+# A rule names a folder, or some files of a folder (a more specific rule wins over the
+# folder's), the folders they may include besides their own, and whether they may use Qt.
+#
+# folder or files | folders it may include besides its own       | Qt
 set(_rules
   "savefile       |                                               | no"
   "ui             |                                               | no"
@@ -21,18 +24,53 @@ set(_rules
   "editor         | savefile ui dialogs                           | no"
   "pad            | savefile                                      | no"
   "pad/sdl        | pad                                           | no"
+  # The programs. brixa-sim, the recorder, the command line and the save location are plain
+  # C++ and run headless; only the windows of Brixa and BrixaSave and the platform that
+  # records a game played in them are Qt.
+  "app            | savefile ui ui/headless art game game/levels menu dialogs editor settings | no"
+  "app/brixa_main.cpp app/brixa_save_main.cpp app/recording_platform.* app/replay_window.* \
+                  | savefile ui ui/qt art game menu dialogs editor settings pad | yes"
 )
+
+# The rule of each file: that of the files it is named among, else that of its folder.
+set(_named_files "")
+foreach(_rule IN LISTS _rules)
+  string(REPLACE "|" ";" _parts "${_rule}")
+  list(GET _parts 0 _where)
+  separate_arguments(_where UNIX_COMMAND "${_where}")
+  foreach(_pattern IN LISTS _where)
+    if(_pattern MATCHES "\\.")
+      file(GLOB _files "${ROOT}/${_pattern}")
+      list(APPEND _named_files ${_files})
+    endif()
+  endforeach()
+endforeach()
 
 set(_wrong "")
 foreach(_rule IN LISTS _rules)
   string(REPLACE "|" ";" _parts "${_rule}")
-  list(GET _parts 0 _folder)
+  list(GET _parts 0 _where)
   list(GET _parts 1 _allowed)
   list(GET _parts 2 _qt)
-  string(STRIP "${_folder}" _folder)
   string(STRIP "${_qt}" _qt)
+  separate_arguments(_where UNIX_COMMAND "${_where}")
   separate_arguments(_allowed UNIX_COMMAND "${_allowed}")
-  file(GLOB _files "${ROOT}/${_folder}/*.h" "${ROOT}/${_folder}/*.cpp")
+  set(_files "")
+  foreach(_pattern IN LISTS _where)
+    if(_pattern MATCHES "\\.")
+      get_filename_component(_folder "${_pattern}" DIRECTORY)
+      file(GLOB _some "${ROOT}/${_pattern}")
+      list(APPEND _files ${_some})
+    else()
+      set(_folder "${_pattern}")
+      file(GLOB _some "${ROOT}/${_folder}/*.h" "${ROOT}/${_folder}/*.cpp")
+      foreach(_file IN LISTS _some)
+        if(NOT _file IN_LIST _named_files)
+          list(APPEND _files "${_file}")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
   foreach(_file IN LISTS _files)
     file(STRINGS "${_file}" _includes REGEX "^[ \t]*#[ \t]*include")
     foreach(_line IN LISTS _includes)

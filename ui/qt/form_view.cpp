@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "ui/dialog_keys.h"
 #include "ui/qt/keymap.h"
 
 namespace ui::qt {
@@ -110,23 +111,10 @@ void FormView::Finish(int result) {
   done(result);
 }
 
-bool FormView::WidgetsGetKeys() const {
-  return form_.KeysCaptured && !form_.KeysCaptured();
-}
-
 void FormView::mousePressEvent(QMouseEvent* e) {
   // A click on the window's own background, not on a control.
   if (form_.OnMouseDown) Deliver([this] { form_.OnMouseDown(); }, {"click", form_.ClassName()});
   QDialog::mousePressEvent(e);
-}
-
-Button* FormView::CancelButton() const {
-  for (const auto& control : form_.Controls())
-    if (control->Kind == ControlKind::Button) {
-      auto* b = static_cast<Button*>(control.get());
-      if (b->Cancel && b->Visible && b->Enabled) return b;
-    }
-  return nullptr;
 }
 
 bool FormView::event(QEvent* e) {
@@ -139,7 +127,7 @@ bool FormView::event(QEvent* e) {
 void FormView::keyPressEvent(QKeyEvent* e) {
   if (e->matches(QKeySequence::Cancel)) {
     // Esc is a Cancel button's key; without one it means nothing (QDialog would close).
-    if (Button* cancel = CancelButton(); cancel && !finished_)
+    if (Button* cancel = ButtonForKey(form_, kEscKey); cancel && !finished_)
       Deliver([cancel] { ui::Click(*cancel); }, {"click", cancel->Name});
     e->accept();
     return;
@@ -162,7 +150,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* e) {
   switch (e->type()) {
     case QEvent::ShortcutOverride:
       // Claiming the key keeps mnemonics (Alt+letter) from clicking buttons.
-      if (!WidgetsGetKeys()) {
+      if (!ControlsGetKeys(form_)) {
         e->accept();
         return true;
       }
@@ -172,12 +160,12 @@ bool FormView::eventFilter(QObject* watched, QEvent* e) {
       const auto* key = static_cast<QKeyEvent*>(e);
       const bool press = e->type() == QEvent::KeyPress;
       // Asked before the form hears the key: the key that ends a capture is still captured.
-      const bool widgetsToo = WidgetsGetKeys();
+      const bool widgetsToo = ControlsGetKeys(form_);
       // A held key repeats its press only; its release comes once, at the end.
       if (!press && key->isAutoRepeat()) return !widgetsToo;
       const int vk = VirtualKey(*key);
       // Set from the press of Enter or Esc until its release or the next mouse press.
-      keyPressesButtons_ = press && widgetsToo && (vk == 13 || vk == 27);
+      keyPressesButtons_ = press && widgetsToo && (vk == kEnterKey || vk == kEscKey);
       if (vk != 0)  // a key without a virtual-key code is nothing to tell the form
         Deliver([this, press, vk] {
           if (press && form_.OnKeyDown) form_.OnKeyDown(vk);

@@ -5,12 +5,9 @@
 // and, once the model has a modal result, the dialog closes with it.
 //
 // Keys: a form with its own key handlers (OnKeyDown / OnKeyUp) gets every key press and
-// release of the dialog as a virtual-key code, and the widgets get none, so that a key the
-// player presses to bind it neither clicks the focused button, moves the focus nor closes
-// the dialog. A form that says when it captures keys (KeysCaptured) lets the widgets have
-// them too while it does not.
-// Otherwise the widgets take the keys as usual: Enter presses the default button, Esc clicks
-// the model's Cancel button; a window without one ignores Esc.
+// release of the dialog as a virtual-key code. Whether the widgets get them too, and which
+// button Esc presses, is the model's rule (ui/dialog_keys.h). Enter is left to the dialog's
+// own default-button handling, which the button view feeds with the model's Default flag.
 
 #include <QDialog>
 #include <functional>
@@ -55,8 +52,6 @@ class FormView : public QDialog, private EventSink {
   void Soon(std::function<void()> step) override;
   void RunSoonSteps();
   void Finish(int result);
-  Button* CancelButton() const;
-  bool WidgetsGetKeys() const;
 
   Form& form_;
   std::vector<std::unique_ptr<ControlView>> views_;

@@ -171,8 +171,7 @@ int QtPlatform::DoMessageBox(const std::string& caption, const std::string& text
                              Buttons buttons) {
   ShowFormsAsTheyAre();
   const bool question = buttons != Buttons::Ok;
-  QMessageBox::Icon icon = question ? QMessageBox::Question : QMessageBox::Information;
-  if (!question && caption == "Warnung!") icon = QMessageBox::Warning;
+  const QMessageBox::Icon icon = question ? QMessageBox::Question : QMessageBox::Information;
 
   MessageBoxView box(icon, QString::fromStdString(caption), QtText(text), QMessageBox::NoButton,
                      DialogParent());

@@ -24,9 +24,9 @@ class ButtonView : public ControlView {
     const QString text = QString::fromStdString(model_.Caption);
     if (button_->text() != text) button_->setText(text);
     button_->setDefault(model_.Default);
-    if (!model_.Glyph.empty() && button_->icon().isNull())
-      button_->setIcon(button_->style()->standardIcon(model_.Glyph == "floppy" ? QStyle::SP_DialogSaveButton
-                                                                               : QStyle::SP_DirOpenIcon));
+    if (model_.Glyph != Glyph::None && button_->icon().isNull())
+      button_->setIcon(button_->style()->standardIcon(model_.Glyph == Glyph::Floppy ? QStyle::SP_DialogSaveButton
+                                                                                    : QStyle::SP_DirOpenIcon));
   }
 
   static constexpr int kPadding = 4;  // the frame on both sides
