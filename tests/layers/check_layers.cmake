@@ -8,6 +8,7 @@ cmake_minimum_required(VERSION 3.25)
 set(_rules
   "savefile       |                                               | no"
   "ui             |                                               | no"
+  "sound          | ui                                            | no"
   "ui/headless    | ui art                                        | no"
   "ui/qt          | ui ui/qt/widgets art art/painters             | yes"
   "ui/qt/widgets  | ui ui/qt                                      | yes"
