@@ -17,6 +17,7 @@ struct CommandLine {
     Play,     // start the game
     Help,     // print the usage text on standard output, exit 0
     Version,  // print the version on standard output, exit 0
+    ExportSounds,  // write every sound as a WAV file into ExportSoundsTo, exit 0 (1 on failure)
     Error,    // print Error and the usage text on standard error, exit 2
   };
   Action What = Action::Play;
@@ -33,6 +34,8 @@ struct CommandLine {
   std::optional<std::string> Replay;
   // End the program once the first frame of the level is on the screen (for measuring).
   bool QuitAfterFirstFrame = false;
+  // The folder --export-sounds writes into.
+  std::string ExportSoundsTo;
 
   // A profile or a level was given: the start menu is tried with them first.
   bool QuickStart() const { return Profile.has_value() || Level.has_value(); }
