@@ -1,0 +1,139 @@
+// The game's sound through SDL's audio in the real game window. SDL's disk driver writes what
+// a sound card would play into a file, in real time: a shot asked for by the game is found
+// there, sample for sample, no later than 30 ms after the event. Without any audio device
+// the game starts and plays, silently.
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "audio/game_sound.h"
+#include "qt_game/started_game.h"
+#include "sound/bank.h"
+#include "sound/synth.h"
+
+namespace {
+
+// The floats the disk driver has written so far.
+std::vector<float> Written(const QString& file) {
+  std::ifstream in(file.toStdString(), std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<float> samples(bytes.size() / sizeof(float));
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+  return samples;
+}
+
+std::size_t FirstSound(const std::vector<float>& s, std::size_t from) {
+  for (std::size_t i = from; i < s.size(); ++i)
+    if (std::abs(s[i]) > 1e-6f) return i;
+  return s.size();
+}
+
+void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+}  // namespace
+
+class AudioTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    ::unsetenv("SDL_AUDIODRIVER");
+    ::unsetenv("SDL_DISKAUDIOFILE");
+  }
+
+  void aShotIsHeardWithin30Milliseconds() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("out.raw"));
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", file.toLocal8Bit().constData(), 1);
+    started_game::Game game;
+    QVERIFY(game.Start(1));
+    audio::GameSound sound(game.Platform, game.Form->Timer);
+    QVERIFY(sound.Output().Playing());
+    QCOMPARE(sound.Output().BufferFrames(), audio::SdlOutput::kBufferFrames);
+    Sleep(100);  // the driver is writing silence at its pace
+
+    const std::size_t before = Written(file).size();
+    QVERIFY(before > 0);
+    game.Platform.PlaySound(ui::Sound::PistolShot);  // as the game logic calls it
+    const std::vector<float> shot = sound::RenderBank()[std::size_t(ui::Sound::PistolShot)].Samples;
+    const int shotMs = int(1000 * shot.size() / sound::kSampleRate);
+    Sleep(shotMs + 200);
+    const std::vector<float> out = Written(file);
+    QCOMPARE(FirstSound(out, 0), FirstSound(out, before));  // silence up to the event
+
+    // The shot's own samples, from its start on.
+    const std::size_t lead = FirstSound(shot, 0);
+    const std::size_t found = FirstSound(out, before);
+    QVERIFY2(found < out.size(), "the shot never came");
+    const std::size_t start = found - lead;
+    QVERIFY(start + shot.size() <= out.size());
+    for (std::size_t i = 0; i < shot.size(); ++i)
+      QVERIFY2(std::abs(out[start + i] - shot[i]) < 1e-6f, qPrintable(QString("sample %1").arg(i)));
+
+    // The frames written after the event until the shot began, as time of the stream.
+    const double latencyMs = 1000.0 * double(start - before) / sound::kSampleRate;
+    qInfo("event to first sample: %.1f ms (buffer %d frames, %.1f ms)", latencyMs, sound.Output().BufferFrames(),
+          1000.0 * sound.Output().BufferFrames() / sound::kSampleRate);
+    QVERIFY2(latencyMs <= 30.0, qPrintable(QString::number(latencyMs)));
+  }
+
+  // The game stands (its timer stops, as a pause or a dialog stops it): the flame's loop falls
+  // silent and a shot is not heard; when the timer runs again the flame burns on.
+  void aStandingGameIsSilent() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("out.raw"));
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", file.toLocal8Bit().constData(), 1);
+    started_game::Game game;
+    QVERIFY(game.Start(1));
+    audio::GameSound sound(game.Platform, game.Form->Timer);
+    QVERIFY(sound.Output().Playing());
+    const int interval = game.Form->Timer.Interval();
+    QVERIFY(interval > 0);
+
+    game.Platform.PlaySound(ui::Sound::FlameStart);
+    Sleep(100);
+    const std::size_t stood = Written(file).size();
+    game.Form->Timer.SetInterval(0);
+    game.Platform.PlaySound(ui::Sound::PistolShot);
+    Sleep(150);
+    std::vector<float> out = Written(file);
+    QVERIFY(FirstSound(out, 0) < stood);
+    // What was mixed before the stop may still be on its way, and the flame fades out.
+    const std::size_t quiet = stood + 2 * audio::SdlOutput::kBufferFrames + sound::Mixer::kStopFrames;
+    QVERIFY(out.size() > quiet);
+    QCOMPARE(FirstSound(out, quiet), out.size());
+
+    const std::size_t resumed = out.size();
+    game.Form->Timer.SetInterval(interval);
+    Sleep(100);
+    out = Written(file);
+    QVERIFY(FirstSound(out, resumed) < out.size());
+  }
+
+  void withoutAnAudioDeviceTheGameStartsAndPlays() {
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    started_game::Game game;
+    QVERIFY(game.Start(1));
+    audio::GameSound sound(game.Platform, game.Form->Timer);
+    QVERIFY(!sound.Output().Playing());
+    const int x = game.LevelX();
+    game.Press(Qt::Key_Right);
+    game.Platform.PlaySound(ui::Sound::Jump);
+    for (int i = 0; i < 10; ++i) QVERIFY(game.Tick());
+    game.Release(Qt::Key_Right);
+    QVERIFY(game.LevelX() > x);
+    QVERIFY(game.Window->isVisible());
+  }
+};
+
+QTEST_MAIN(AudioTest)
+#include "audio_test.moc"
