@@ -68,15 +68,18 @@ void AddLayer(const Layer& layer, std::uint32_t seed, std::vector<float>& out) {
   OnePole highPassBase[2]{OnePole(layer.HighPass), OnePole(layer.HighPass)};
   const bool highPass = layer.HighPass > 0;
   float phase = 0, held = noise.Next();
-  const float ratio = layer.ToHz / layer.FromHz;
+  // The sweep is exponential: the same factor every sample until the length is over.
+  const std::size_t sweep = Samples(layer.Length);
+  const double step = sweep > 0 ? std::pow(double(layer.ToHz) / layer.FromHz, 1.0 / double(sweep)) : 1.0;
+  double sweptHz = layer.FromHz;
   for (std::size_t i = 0; i < count; ++i) {
     const float t = static_cast<float>(i) / kSampleRate;
-    const float progress = layer.Length > 0 ? std::min(1.0f, t / layer.Length) : 1.0f;
-    float hz = layer.FromHz * std::pow(ratio, progress);
+    float hz = static_cast<float>(sweptHz);
+    if (i < sweep) sweptHz *= step;
     if (layer.Vibrato > 0) hz *= 1 + layer.Vibrato * std::sin(kTwoPi * 6 * t);
     phase += hz / kSampleRate;
     const bool wrapped = phase >= 1;
-    phase -= std::floor(phase);
+    if (wrapped) phase -= std::floor(phase);
     float x;
     if (layer.Shape == Wave::Noise) {
       // Held between steps at the layer's rate: a lower rate is a darker, grainier noise.

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -37,6 +38,23 @@ std::size_t FirstSound(const std::vector<float>& s, std::size_t from) {
 
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+// A started game whose sound goes to SDL's disk driver, writing into a file of its own.
+struct GameOnDisk {
+  QTemporaryDir Dir;
+  QString File = Dir.filePath(QStringLiteral("out.raw"));
+  started_game::Game Game;
+  std::unique_ptr<audio::GameSound> Sound;
+
+  bool Start() {
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", File.toLocal8Bit().constData(), 1);
+    if (!Game.Start(1)) return false;
+    Sound = std::make_unique<audio::GameSound>(Game.Platform, Game.Form->Timer);
+    return Sound->Output().Playing();
+  }
+  std::vector<float> Written() const { return ::Written(File); }
+};
+
 }  // namespace
 
 class AudioTest : public QObject {
@@ -49,24 +67,19 @@ class AudioTest : public QObject {
   }
 
   void aShotIsHeardWithin30Milliseconds() {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("out.raw"));
-    ::setenv("SDL_AUDIODRIVER", "disk", 1);
-    ::setenv("SDL_DISKAUDIOFILE", file.toLocal8Bit().constData(), 1);
-    started_game::Game game;
-    QVERIFY(game.Start(1));
-    audio::GameSound sound(game.Platform, game.Form->Timer);
-    QVERIFY(sound.Output().Playing());
-    QCOMPARE(sound.Output().BufferFrames(), audio::SdlOutput::kBufferFrames);
+    GameOnDisk g;
+    QVERIFY(g.Start());
+    const audio::SdlOutput& output = g.Sound->Output();
+    QCOMPARE(output.BufferFrames(), audio::SdlOutput::kBufferFrames);
     Sleep(100);  // the driver is writing silence at its pace
 
-    const std::size_t before = Written(file).size();
+    const std::size_t before = g.Written().size();
     QVERIFY(before > 0);
-    game.Platform.PlaySound(ui::Sound::PistolShot);  // as the game logic calls it
+    g.Game.Platform.PlaySound(ui::Sound::PistolShot);  // as the game logic calls it
     const std::vector<float> shot = sound::RenderBank()[std::size_t(ui::Sound::PistolShot)].Samples;
     const int shotMs = int(1000 * shot.size() / sound::kSampleRate);
     Sleep(shotMs + 200);
-    const std::vector<float> out = Written(file);
+    const std::vector<float> out = g.Written();
     QCOMPARE(FirstSound(out, 0), FirstSound(out, before));  // silence up to the event
 
     // The shot's own samples, from its start on.
@@ -80,32 +93,27 @@ class AudioTest : public QObject {
 
     // The frames written after the event until the shot began, as time of the stream.
     const double latencyMs = 1000.0 * double(start - before) / sound::kSampleRate;
-    qInfo("event to first sample: %.1f ms (buffer %d frames, %.1f ms)", latencyMs, sound.Output().BufferFrames(),
-          1000.0 * sound.Output().BufferFrames() / sound::kSampleRate);
+    qInfo("event to first sample: %.1f ms (buffer %d frames, %.1f ms)", latencyMs, output.BufferFrames(),
+          1000.0 * output.BufferFrames() / sound::kSampleRate);
     QVERIFY2(latencyMs <= 30.0, qPrintable(QString::number(latencyMs)));
   }
 
   // The game stands (its timer stops, as a pause or a dialog stops it): the flame's loop falls
   // silent and a shot is not heard; when the timer runs again the flame burns on.
   void aStandingGameIsSilent() {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("out.raw"));
-    ::setenv("SDL_AUDIODRIVER", "disk", 1);
-    ::setenv("SDL_DISKAUDIOFILE", file.toLocal8Bit().constData(), 1);
-    started_game::Game game;
-    QVERIFY(game.Start(1));
-    audio::GameSound sound(game.Platform, game.Form->Timer);
-    QVERIFY(sound.Output().Playing());
+    GameOnDisk g;
+    QVERIFY(g.Start());
+    started_game::Game& game = g.Game;
     const int interval = game.Form->Timer.Interval();
     QVERIFY(interval > 0);
 
     game.Platform.PlaySound(ui::Sound::FlameStart);
     Sleep(100);
-    const std::size_t stood = Written(file).size();
+    const std::size_t stood = g.Written().size();
     game.Form->Timer.SetInterval(0);
     game.Platform.PlaySound(ui::Sound::PistolShot);
     Sleep(150);
-    std::vector<float> out = Written(file);
+    std::vector<float> out = g.Written();
     QVERIFY(FirstSound(out, 0) < stood);
     // What was mixed before the stop may still be on its way, and the flame fades out.
     const std::size_t quiet = stood + 2 * audio::SdlOutput::kBufferFrames + sound::Mixer::kStopFrames;
@@ -115,7 +123,7 @@ class AudioTest : public QObject {
     const std::size_t resumed = out.size();
     game.Form->Timer.SetInterval(interval);
     Sleep(100);
-    out = Written(file);
+    out = g.Written();
     QVERIFY(FirstSound(out, resumed) < out.size());
   }
 
