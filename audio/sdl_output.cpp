@@ -3,12 +3,42 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
-#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <span>
 
 #include "sound/synth.h"
 
 namespace audio {
+namespace {
+
+// ALSA writes its complaints about a missing sound card straight to standard error. A game
+// without a device plays silently and says nothing, so they go nowhere while SDL looks for
+// a device; only the main thread runs then.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0 && saved_ >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
+
+}  // namespace
 
 SdlOutput::SdlOutput() : bank_(sound::RenderBank()), mixer_(bank_) {}
 
@@ -21,6 +51,7 @@ bool SdlOutput::Open() {
   if (device_ != 0) return true;
   // The program handles its own stop signals.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  const QuietStandardError quiet;
   if (!subsystem_) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     subsystem_ = true;

@@ -3,6 +3,10 @@
 // there, sample for sample, no later than 30 ms after the event. Without any audio device
 // the game starts and plays, silently.
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -64,6 +68,7 @@ class AudioTest : public QObject {
   void init() {
     ::unsetenv("SDL_AUDIODRIVER");
     ::unsetenv("SDL_DISKAUDIOFILE");
+    ::unsetenv("AUDIODEV");
   }
 
   void aShotIsHeardWithin30Milliseconds() {
@@ -127,12 +132,37 @@ class AudioTest : public QObject {
     QVERIFY(FirstSound(out, resumed) < out.size());
   }
 
+  // No driver at all, and ALSA asked for a device it does not have (it says so on standard
+  // error, where a player would see it): silence, and not a word.
+  void withoutAnAudioDeviceTheGameStartsAndPlays_data() {
+    QTest::addColumn<QByteArray>("driver");
+    QTest::addColumn<QByteArray>("device");
+    QTest::newRow("no driver") << QByteArray("no-such-driver") << QByteArray();
+    QTest::newRow("no device") << QByteArray("alsa") << QByteArray("no-such-device");
+  }
   void withoutAnAudioDeviceTheGameStartsAndPlays() {
-    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    QFETCH(QByteArray, driver);
+    QFETCH(QByteArray, device);
+    ::setenv("SDL_AUDIODRIVER", driver.constData(), 1);
+    if (!device.isEmpty()) ::setenv("AUDIODEV", device.constData(), 1);
     started_game::Game game;
     QVERIFY(game.Start(1));
-    audio::GameSound sound(game.Platform, game.Form->Timer);
-    QVERIFY(!sound.Output().Playing());
+    QTemporaryDir dir;
+    const QString said = dir.filePath(QStringLiteral("stderr.txt"));
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int file = ::open(said.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(saved >= 0 && file >= 0);
+    ::dup2(file, STDERR_FILENO);
+    ::close(file);
+    auto sound = std::make_unique<audio::GameSound>(game.Platform, game.Form->Timer);
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    QVERIFY(!sound->Output().Playing());
+    QFile text(said);
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromLocal8Bit(text.readAll()), QString());
     const int x = game.LevelX();
     game.Press(Qt::Key_Right);
     game.Platform.PlaySound(ui::Sound::Jump);
