@@ -18,6 +18,8 @@
 
 #include "app/save_location.h"
 #include "app/settings_location.h"
+#include "audio/game_sound.h"
+#include "sound/wav.h"
 #include "dialogs/key_config_form.h"
 #include "game/brixa_form.h"
 #include "game/dialog_context_of.h"
@@ -43,6 +45,13 @@ bool Answered(const app::CommandLine& line, int& status) {
   switch (line.What) {
     case app::CommandLine::Action::Help: std::fputs(app::UsageText("Brixa").c_str(), stdout); break;
     case app::CommandLine::Action::Version: std::fputs(app::VersionText(BRIXA_VERSION).c_str(), stdout); break;
+    case app::CommandLine::Action::ExportSounds:
+      if (const std::string why = sound::ExportSounds(line.ExportSoundsTo); !why.empty()) {
+        std::fprintf(stderr, "Brixa: %s\n", why.c_str());
+        status = 1;
+        return true;
+      }
+      break;
     default: return false;
   }
   status = 0;
@@ -118,6 +127,8 @@ int main(int argc, char** argv) {
   form.OnClosed = [] { QCoreApplication::quit(); };
   ui::qt::GameWindow window(form, form.Timer);
   window.SetDisplayOptions(display);
+  // The game's sounds, heard while the window's timer runs; silent without an audio device.
+  audio::GameSound sound(platform, form.Timer);
   platform.SetMainWindow(&window);  // boxes and dialogs opened during play sit over the game
   if (recording) recording->Attach(window, form);
   pads.PlayIn(&window, [&form](pad::Action a) { return pad::BoundKey(form.SaveData.KeyBindings, a); },

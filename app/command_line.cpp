@@ -81,6 +81,13 @@ const Option kOptions[] = {
        line.SmoothMotion = smooth;
        return std::string();
      }},
+    {"--export-sounds", "ORDNER", "schreibt jeden Ton des Spiels als ORDNER/<Name>.wav und endet",
+     [](CommandLine& line, const std::string& value) {
+       if (value.empty()) return std::string("--export-sounds braucht einen Ordner");
+       line.ExportSoundsTo = value;
+       if (line.What == CommandLine::Action::Play) line.What = CommandLine::Action::ExportSounds;
+       return std::string();
+     }},
     {"--help", "", "zeigt diese Hilfe und endet",
      [](CommandLine& line, const std::string&) {
        line.What = CommandLine::Action::Help;

@@ -21,6 +21,7 @@ struct CommandLine {
     Play,     // start the game
     Help,     // print the usage text on standard output, exit 0
     Version,  // print the version on standard output, exit 0
+    ExportSounds,  // write every sound as a WAV file into ExportSoundsTo, exit 0 (1 on failure)
     Error,    // print Error and the usage text on standard error, exit 2
   };
   Action What = Action::Play;
@@ -41,6 +42,8 @@ struct CommandLine {
   std::optional<double> Scale;                   // 0: automatic
   std::optional<settings::WindowSize> Window;    // 0 x 0: full screen
   std::optional<bool> SmoothMotion;
+  // The folder --export-sounds writes into.
+  std::string ExportSoundsTo;
 
   // A profile or a level was given: the start menu is tried with them first.
   bool QuickStart() const { return Profile.has_value() || Level.has_value(); }

@@ -458,6 +458,11 @@ std::string Runner::Execute(const std::vector<std::string>& w) {
     blockClass_ = w[1];
     return {};
   }
+  if (cmd == "sounds") {
+    if (auto e = wantArgs(0); !e.empty()) return e;
+    platform_.OnSound = [this](ui::Sound s) { out_ << "SOUND " << ui::SoundName(s) << '\n'; };
+    return {};
+  }
   if (cmd == "end") return "end without dialog";
   if (cmd == "menu") {
     if (auto e = wantArgs(2); !e.empty()) return e;

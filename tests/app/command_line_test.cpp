@@ -58,6 +58,8 @@ TEST(CommandLine, HelpAndVersionWinOverTheRest) {
       {{"--version", "--help"}, Action::Help},
       {{"--help", "--version"}, Action::Help},
       {{"--level", "2", "--version"}, Action::Version},
+      {{"--export-sounds", "d", "--help"}, Action::Help},
+      {{"--version", "--export-sounds", "d"}, Action::Version},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.words));
@@ -69,6 +71,15 @@ TEST(CommandLine, QuitAfterFirstFrame) {
   const CommandLine line = Parse({"--profile", "Kim", "--level", "1", "--quit-after-first-frame"});
   EXPECT_EQ(line.What, Action::Play);
   EXPECT_TRUE(line.QuitAfterFirstFrame);
+}
+
+TEST(CommandLine, ExportSoundsNamesItsFolderAndPlaysNoGame) {
+  for (const std::vector<std::string>& words : {std::vector<std::string>{"--export-sounds", "out/wav"},
+                                                std::vector<std::string>{"--export-sounds=out/wav", "--level", "1"}}) {
+    const CommandLine line = Parse(words);
+    EXPECT_EQ(line.What, Action::ExportSounds) << line.Error;
+    EXPECT_EQ(line.ExportSoundsTo, "out/wav");
+  }
 }
 
 TEST(CommandLine, MistakesAreRefusedWithTheirReason) {
@@ -88,6 +99,8 @@ TEST(CommandLine, MistakesAreRefusedWithTheirReason) {
       {{"--help=yes"}, "--help nimmt keinen Wert"},
       {{"--help", "--bogus"}, "unbekannte Option \"--bogus\""},  // an error is never ignored
       {{"--record="}, "--record braucht einen Dateinamen"},
+      {{"--export-sounds="}, "--export-sounds braucht einen Ordner"},
+      {{"--export-sounds"}, "--export-sounds braucht einen Wert (ORDNER)"},
       // a recording must see the menu's choice to replay it
       {{"--record", "bug.sim", "--profile", "Kim"}, "--record beginnt im Startmenü, ohne --profile und --level"},
       {{"--replay", "bug.sim", "--level", "1"}, "--replay spielt nur die Aufnahme ab, ohne --record, --profile und --level"},
@@ -161,8 +174,8 @@ TEST(CommandLine, DisplayValuesOutOfRangeAreRefused) {
 TEST(CommandLine, UsageNamesEveryOption) {
   const std::string usage = UsageText("Brixa");
   EXPECT_TRUE(usage.starts_with("Aufruf: Brixa [OPTION]...\n"));
-  for (const char* option : {"--profile NAME", "--level N", "--record DATEI", "--replay DATEI", "--quit-after-first-frame", "--help", "--version",
-                             "--window BxH", "--fullscreen", "--scale auto|F", "--smooth on|off"})
+  for (const char* option : {"--profile NAME", "--level N", "--record DATEI", "--replay DATEI", "--quit-after-first-frame", "--export-sounds ORDNER",
+                             "--help", "--version", "--window BxH", "--fullscreen", "--scale auto|F", "--smooth on|off"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   EXPECT_EQ(VersionText("1.0"), "Brixa 1.0\n");
 }

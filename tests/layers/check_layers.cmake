@@ -11,6 +11,7 @@ cmake_minimum_required(VERSION 3.25)
 set(_rules
   "savefile       |                                               | no"
   "ui             |                                               | no"
+  "sound          | ui                                            | no"
   "ui/headless    | ui art                                        | no"
   "ui/qt          | ui ui/qt/widgets art art/painters pad pad/sdl | yes"
   "ui/qt/widgets  | ui ui/qt                                      | yes"
@@ -24,12 +25,13 @@ set(_rules
   "editor         | savefile ui dialogs                           | no"
   "pad            | savefile                                      | no"
   "pad/sdl        | pad                                           | no"
+  "audio          | ui ui/qt sound                                | yes"
   # The programs. brixa-sim, the recorder, the command line and the save location are plain
   # C++ and run headless; only the windows of Brixa and BrixaSave and the platform that
   # records a game played in them are Qt.
   "app            | savefile ui ui/headless art game game/levels menu dialogs editor settings | no"
   "app/brixa_main.cpp app/brixa_save_main.cpp app/recording_platform.* app/replay_window.* \
-                  | savefile ui ui/qt art game menu dialogs editor settings pad | yes"
+                  | savefile ui ui/qt art game menu dialogs editor settings pad audio sound | yes"
 )
 
 # The rule of each file: that of the files it is named among, else that of its folder.

@@ -44,6 +44,11 @@ class HeadlessPlatform : public Platform {
 
   // Receives "MSG caption|text|answer" and "DIALOG class" lines.
   std::function<void(const std::string&)> Report;
+  // Receives the game's sound events; unset: silence.
+  std::function<void(Sound)> OnSound;
+  void PlaySound(Sound s) override {
+    if (OnSound) OnSound(s);
+  }
 
   ScreenSize Screen() const override { return ScreenDim; }
   Picture TemplatePicture(std::string_view name) override;

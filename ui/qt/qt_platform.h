@@ -52,6 +52,12 @@ class QtPlatform : public Platform {
   // line of a brixa-sim `dialog` block.
   std::function<void(const std::vector<std::string>&)> OnFormAction;
 
+  // Where the game's sound events go; unset: silence.
+  std::function<void(Sound)> SoundSink;
+  void PlaySound(Sound s) override {
+    if (SoundSink) SoundSink(s);
+  }
+
  protected:
   int DoMessageBox(const std::string& caption, const std::string& text, Buttons buttons) override;
   int DoShowModal(Form& form) override;
