@@ -10,6 +10,8 @@
 
 #include "settings/display_settings.h"
 #include "settings/ini_file.h"
+#include "settings/sound_settings.h"
+#include "pad/options.h"
 
 namespace settings {
 namespace {
@@ -156,6 +158,99 @@ TEST(DisplaySettings, StoredOptionsReadBackTheSame) {
       EXPECT_EQ(back.WindowWidth, c.options.WindowWidth);
     }
     EXPECT_EQ(back.SmoothMotion, c.options.SmoothMotion);
+  }
+}
+
+TEST(SoundSettings, EachKeyOutOfRangeFallsBackToItsOwnDefault) {
+  const sound::SoundOptions defaults;
+  const struct {
+    const char* text;
+    int volume;
+    bool mute;
+  } cases[] = {
+      {"", defaults.Volume, defaults.Mute},
+      {"volume = 35\nmute = on", 35, true},
+      {"volume = 0\nmute = off", 0, false},                   // silent by volume, not muted
+      {"volume = 100", 100, false},                           // the loudest allowed
+      {"volume = 101\nmute = on", defaults.Volume, true},     // only the volume is wrong
+      {"volume = -1", defaults.Volume, false},
+      {"volume = 50%", defaults.Volume, false},
+      {"volume = 5.5", defaults.Volume, false},
+      {"volume = 99999999999", defaults.Volume, false},       // beyond int
+      {"volume = \nmute = on", defaults.Volume, true},
+      {"mute = yes", defaults.Volume, false},
+      {"mute = ON", defaults.Volume, false},                  // values are exact words
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const sound::SoundOptions read = SoundOptionsOf(IniFile::Parse(std::string("[Ton]\n") + c.text));
+    EXPECT_EQ(read.Volume, c.volume);
+    EXPECT_EQ(read.Mute, c.mute);
+  }
+  // Keys of another section are not the sound's.
+  const sound::SoundOptions other = SoundOptionsOf(IniFile::Parse("[Bildschirm]\nvolume = 10\nmute = on\n"));
+  EXPECT_EQ(other.Volume, defaults.Volume);
+  EXPECT_EQ(other.Mute, defaults.Mute);
+}
+
+TEST(SoundSettings, StoredOptionsReadBackTheSame) {
+  const struct {
+    sound::SoundOptions options;
+    const char* text;
+    int volumeBack;
+  } cases[] = {
+      {{}, "[Ton]\nvolume = 80\nmute = off\n", 80},
+      {{0, true}, "[Ton]\nvolume = 0\nmute = on\n", 0},
+      {{100, false}, "[Ton]\nvolume = 100\nmute = off\n", 100},
+      // A volume beyond the ends is kept at the nearest end, so that the file reads back.
+      {{140, false}, "[Ton]\nvolume = 100\nmute = off\n", 100},
+      {{-5, true}, "[Ton]\nvolume = 0\nmute = on\n", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    IniFile ini;
+    StoreSoundOptions(ini, c.options);
+    EXPECT_EQ(ini.Text(), c.text);
+    const sound::SoundOptions back = SoundOptionsOf(IniFile::Parse(ini.Text()));
+    EXPECT_EQ(back.Volume, c.volumeBack);
+    EXPECT_EQ(back.Mute, c.options.Mute);
+  }
+}
+
+TEST(PadSettings, TheRumbleSwitchIsWhatThePadsReadAndTheirButtonsStay) {
+  const struct {
+    const char* what;
+    const char* text;
+    bool rumble;
+  } cases[] = {
+      {"no section", "", true},
+      {"no key", "[Gamepad]\nWireless Controller/dpup = jump\n", true},
+      {"off", "[Gamepad]\nrumble = off\n", false},
+      {"on", "[Gamepad]\nrumble = on\n", true},
+      {"a word that is no switch", "[Gamepad]\nrumble = nein\n", true},
+      {"in another section", "[Ton]\nrumble = off\n", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const IniFile ini = IniFile::Parse(c.text);
+    EXPECT_EQ(RumbleOf(ini), c.rumble);
+    EXPECT_EQ(pad::PadOptions::FromText(ini.SectionText(kPadSection)).Rumble, c.rumble);
+  }
+
+  const IniFile before = IniFile::Parse(
+      "[Gamepad]\n# meine Pads\nWireless Controller/dpup = jump\nrumble = on\n030000005e0400008e02000014010000/a = "
+      "shoot\n\n[Ton]\nvolume = 30\n");
+  for (bool rumble : {false, true}) {
+    SCOPED_TRACE(rumble);
+    IniFile ini = before;
+    StoreRumble(ini, rumble);
+    EXPECT_EQ(RumbleOf(IniFile::Parse(ini.Text())), rumble);
+    pad::PadOptions expected = pad::PadOptions::FromText(before.SectionText(kPadSection));
+    expected.Rumble = rumble;
+    EXPECT_EQ(pad::PadOptions::FromText(ini.SectionText(kPadSection)), expected);
+    EXPECT_EQ(ini.SectionText(kPadSection),
+              std::string("# meine Pads\nWireless Controller/dpup = jump\nrumble = ") + (rumble ? "on" : "off") +
+                  "\n030000005e0400008e02000014010000/a = shoot\n\n");
   }
 }
 
