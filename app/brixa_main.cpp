@@ -27,6 +27,7 @@
 #include "pad/options.h"
 #include "settings/settings_file.h"
 #include "settings/settings_place.h"
+#include "settings/sound_settings.h"
 #include "ui/qt/game_window.h"
 #include "ui/qt/pad_pump.h"
 #include "ui/qt/qt_platform.h"
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
   platform.SetDisplayOptions(display);
   game::TFormBrixa form(platform, savePath);
   ui::qt::PadPump pads;  // from the start menu on; the game's keys once its window is up
-  pads.SetOptions(pad::PadOptions::FromText(ini.SectionText("Gamepad")));
+  pads.SetOptions(pad::PadOptions::FromText(ini.SectionText(settings::kPadSection)));
 
   if (line.QuickStart()) form.StartChoice = menu::MenuChoice{line.Profile.value_or(""), line.Level.value_or("")};
   form.FormCreate();
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
   window.SetDisplayOptions(display);
   // The game's sounds, heard while the window's timer runs; silent without an audio device.
   audio::GameSound sound(platform, form.Timer);
+  sound.Apply(settings::SoundOptionsOf(ini));
   platform.SetMainWindow(&window);  // boxes and dialogs opened during play sit over the game
   if (recording) recording->Attach(window, form);
   pads.PlayIn(&window, [&form](pad::Action a) { return pad::BoundKey(form.SaveData.KeyBindings, a); },

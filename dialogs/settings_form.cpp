@@ -9,6 +9,7 @@
 #include "settings/display_settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_place.h"
+#include "settings/sound_settings.h"
 #include "ui/platform.h"
 
 namespace dialogs {
@@ -21,6 +22,7 @@ constexpr int kBoxHeight = 21;
 
 constexpr const char* kAutomatic = "Automatisch";
 constexpr const char* kFullScreen = "Vollbild";
+constexpr int kVolumeStep = 10;
 // The factors and window sizes on offer; a value the file holds besides these is added.
 constexpr const char* kScales[] = {"1", "1.5", "2", "2.5", "3", "4"};
 constexpr settings::WindowSize kWindows[] = {
@@ -45,6 +47,13 @@ std::string WindowEntry(settings::WindowSize size) {
   return std::to_string(size.Width) + " x " + std::to_string(size.Height);
 }
 
+std::string VolumeEntry(int volume) { return std::to_string(volume) + " %"; }
+
+std::string WithoutPercent(std::string text) {
+  if (text.ends_with(" %")) text.resize(text.size() - 2);
+  return text;
+}
+
 void Choose(ui::ComboBox& box, const std::string& entry) {
   if (std::find(box.Items.begin(), box.Items.end(), entry) == box.Items.end()) box.Items.push_back(entry);
   box.Caption = entry;
@@ -65,9 +74,9 @@ ui::ComboBox& AddList(ui::Form& form, const char* name, ui::Control* parent, int
 
 TFormEinstellungen::TFormEinstellungen(ui::Platform& platform, std::filesystem::path settingsFile)
     : ui::Form(platform, "TFormEinstellungen"), file_(std::move(settingsFile)) {
-  PlaceDialog(*this, "Einstellungen", 273, 198);
+  PlaceDialog(*this, "Einstellungen", 273, 348);
 
-  GroupBoxBildschirm = &AddGroupBox(*this, "GroupBoxBildschirm", nullptr, 0, 0, 273, 150, "Bildschirm");
+  GroupBoxBildschirm = &AddGroupBox(*this, "GroupBoxBildschirm", nullptr, 0, 0, 273, 122, "Bildschirm");
   LabelSkalierung = &AddLabel(*this, "LabelSkalierung", GroupBoxBildschirm, kLabelLeft, 28, "Skalierung:");
   ComboBoxSkalierung = &AddList(*this, "ComboBoxSkalierung", GroupBoxBildschirm, 24);
   ComboBoxSkalierung->Items.push_back(kAutomatic);
@@ -78,19 +87,41 @@ TFormEinstellungen::TFormEinstellungen(ui::Platform& platform, std::filesystem::
   for (const settings::WindowSize& size : kWindows) ComboBoxFenster->Items.push_back(WindowEntry(size));
   CheckBoxFluessig = &AddCheckBox(*this, "CheckBoxFluessig", GroupBoxBildschirm, kLabelLeft, 94, 0, "&Flüssige Bewegung");
   CheckBoxFluessig->Hint = "Bewegt die Bilder zwischen den Schritten des Spiels weich weiter";
-  // The game's logical screen is fixed while it runs: a level is built for it.
-  LabelNaechsterStart = &AddLabel(*this, "LabelNaechsterStart", GroupBoxBildschirm, kLabelLeft, 124,
+
+  GroupBoxTon = &AddGroupBox(*this, "GroupBoxTon", nullptr, 0, 130, 273, 90, "Ton");
+  LabelLautstaerke = &AddLabel(*this, "LabelLautstaerke", GroupBoxTon, kLabelLeft, 28, "Lautstärke:");
+  ComboBoxLautstaerke = &AddList(*this, "ComboBoxLautstaerke", GroupBoxTon, 24);
+  for (int volume = 0; volume <= settings::kMaxVolume; volume += kVolumeStep)
+    ComboBoxLautstaerke->Items.push_back(VolumeEntry(volume));
+  CheckBoxTonAus = &AddCheckBox(*this, "CheckBoxTonAus", GroupBoxTon, kLabelLeft, 60, 0, "&Ton aus");
+  CheckBoxTonAus->Hint = "Das Spiel bleibt still, die gewählte Lautstärke bleibt erhalten";
+
+  GroupBoxGamepad = &AddGroupBox(*this, "GroupBoxGamepad", nullptr, 0, 228, 273, 52, "Gamepad");
+  CheckBoxRuetteln = &AddCheckBox(*this, "CheckBoxRuetteln", GroupBoxGamepad, kLabelLeft, 24, 0, "&Rütteln");
+  CheckBoxRuetteln->Hint = "Das Gamepad rüttelt kurz, wenn die Heldin Energie verliert";
+
+  // The game's logical screen is fixed while it runs: a level is built for it. The sound and
+  // the pads take their settings once at start as well.
+  LabelNaechsterStart = &AddLabel(*this, "LabelNaechsterStart", nullptr, kLabelLeft, 288,
                                   "Gilt ab dem nächsten Start des Spiels.");
 
-  ButtonOK = &AddButton(*this, "ButtonOK", nullptr, 50, 162, 75, 25, "&OK");
+  ButtonOK = &AddButton(*this, "ButtonOK", nullptr, 50, 312, 75, 25, "&OK");
   ButtonOK->Default = true;
   ButtonOK->OnClick = [this] { ButtonOKClick(); };
-  ButtonAbbrechen = &AddButton(*this, "ButtonAbbrechen", nullptr, 148, 162, 75, 25, "&Abbrechen");
+  ButtonAbbrechen = &AddButton(*this, "ButtonAbbrechen", nullptr, 148, 312, 75, 25, "&Abbrechen");
   ButtonAbbrechen->Cancel = true;
   ButtonAbbrechen->ModalResult = ui::mrCancel;
 
   // Read once here: activation runs again whenever a message box over the window closes.
-  Show(settings::DisplayOptionsOf(settings::ReadSettingsFile(file_).Ini));
+  const settings::IniFile ini = settings::ReadSettingsFile(file_).Ini;
+  Show(settings::DisplayOptionsOf(ini));
+  Show(settings::SoundOptionsOf(ini), settings::RumbleOf(ini));
+}
+
+void TFormEinstellungen::Show(const sound::SoundOptions& options, bool rumble) {
+  Choose(*ComboBoxLautstaerke, VolumeEntry(options.Volume));
+  CheckBoxTonAus->Checked = options.Mute;
+  CheckBoxRuetteln->Checked = rumble;
 }
 
 void TFormEinstellungen::Show(const ui::DisplayOptions& options) {
@@ -114,11 +145,22 @@ ui::DisplayOptions TFormEinstellungen::ChosenOptions() const {
   return options;
 }
 
+sound::SoundOptions TFormEinstellungen::ChosenSound() const {
+  sound::SoundOptions options;
+  options.Volume = settings::ParseVolume(WithoutPercent(ComboBoxLautstaerke->Caption)).value_or(options.Volume);
+  options.Mute = CheckBoxTonAus->Checked;
+  return options;
+}
+
+bool TFormEinstellungen::ChosenRumble() const { return CheckBoxRuetteln->Checked; }
+
 void TFormEinstellungen::ButtonOKClick() {
   // Read again just before writing: what the file gained meanwhile (other sections, a newer
   // game's keys) stays.
   settings::IniFile ini = settings::ReadSettingsFile(file_).Ini;
   settings::StoreDisplayOptions(ini, ChosenOptions());
+  settings::StoreSoundOptions(ini, ChosenSound());
+  settings::StoreRumble(ini, ChosenRumble());
   if (!settings::WriteSettingsFile(file_, ini)) {
     platform().MessageBox("Brixa", "Die Einstellungen konnten nicht gespeichert werden:\r" + file_.string(),
                           ui::Buttons::Ok);

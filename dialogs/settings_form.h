@@ -1,11 +1,13 @@
 #pragma once
 // TFormEinstellungen: the settings beyond the save file (how the picture fits the screen, a
-// window or full screen, smooth motion), shown from the settings file and written back to it
-// by OK. Keys of the file the window does not show are kept as they are.
+// window or full screen, smooth motion; the sound's volume and mute; the pads' rumble), shown
+// from the settings file and written back to it by OK. Keys of the file the window does not
+// show are kept as they are.
 
 #include <filesystem>
 #include <string>
 
+#include "sound/options.h"
 #include "ui/display_options.h"
 #include "ui/form.h"
 
@@ -19,6 +21,8 @@ class TFormEinstellungen : public ui::Form {
 
   // What the controls say now.
   ui::DisplayOptions ChosenOptions() const;
+  sound::SoundOptions ChosenSound() const;
+  bool ChosenRumble() const;
 
   ui::GroupBox* GroupBoxBildschirm = nullptr;
   ui::Label* LabelSkalierung = nullptr;
@@ -27,11 +31,18 @@ class TFormEinstellungen : public ui::Form {
   ui::Label* LabelNaechsterStart = nullptr;
   ui::ComboBox* ComboBoxFenster = nullptr;
   ui::CheckBox* CheckBoxFluessig = nullptr;
+  ui::GroupBox* GroupBoxTon = nullptr;
+  ui::Label* LabelLautstaerke = nullptr;
+  ui::ComboBox* ComboBoxLautstaerke = nullptr;
+  ui::CheckBox* CheckBoxTonAus = nullptr;
+  ui::GroupBox* GroupBoxGamepad = nullptr;
+  ui::CheckBox* CheckBoxRuetteln = nullptr;
   ui::Button* ButtonOK = nullptr;
   ui::Button* ButtonAbbrechen = nullptr;
 
  private:
   void Show(const ui::DisplayOptions& options);
+  void Show(const sound::SoundOptions& options, bool rumble);
 
   std::filesystem::path file_;
 };

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
 #include "dialog_session.h"
 #include "dialogs/options_form.h"
 #include "dialogs/settings_form.h"
+#include "settings/settings_file.h"
+#include "settings/sound_settings.h"
 
 namespace dialogs::testing {
 namespace {
@@ -29,7 +32,9 @@ class SettingsWindowTest : public ::testing::Test {
     s.platform.ShowModal(dialog);
   }
   static ui::ComboBox& Box(ui::Form& f, const char* name) { return DialogSession::Get<ui::ComboBox>(f, name); }
-  static ui::CheckBox& Check(ui::Form& f) { return DialogSession::Get<ui::CheckBox>(f, "CheckBoxFluessig"); }
+  static ui::CheckBox& Check(ui::Form& f, const char* name = "CheckBoxFluessig") {
+    return DialogSession::Get<ui::CheckBox>(f, name);
+  }
   static void Press(ui::Form& f, const char* name) { ui::Click(DialogSession::Get<ui::Button>(f, name)); }
 
   DialogSession s;
@@ -51,7 +56,8 @@ TEST_F(SettingsWindowTest, ShowsTheFileAndWritesTheChoiceKeepingTheRest) {
     EXPECT_EQ(f.ModalResult, ui::mrOk);
   });
   EXPECT_EQ(Contents(ini),
-            "# von Hand\n[Ton]\nvolume = 80\n\n[Bildschirm]\nscale = 2.5\nwindow = 1920x1080\nsmooth = on\n");
+            "# von Hand\n[Ton]\nvolume = 80\nmute = off\n\n[Bildschirm]\nscale = 2.5\nwindow = 1920x1080\nsmooth = on\n"
+            "\n[Gamepad]\nrumble = on\n");
 
   Open([](ui::Form& f) {
     EXPECT_EQ(Box(f, "ComboBoxSkalierung").Caption, "2,5");
@@ -60,7 +66,8 @@ TEST_F(SettingsWindowTest, ShowsTheFileAndWritesTheChoiceKeepingTheRest) {
     Press(f, "ButtonOK");
   });
   EXPECT_EQ(Contents(ini),
-            "# von Hand\n[Ton]\nvolume = 80\n\n[Bildschirm]\nscale = auto\nwindow = fullscreen\nsmooth = on\n");
+            "# von Hand\n[Ton]\nvolume = 80\nmute = off\n\n[Bildschirm]\nscale = auto\nwindow = fullscreen\nsmooth = on\n"
+            "\n[Gamepad]\nrumble = on\n");
   EXPECT_EQ(s.messages, (Lines{"DIALOG TFormEinstellungen", "DIALOG TFormEinstellungen"}));
 }
 
@@ -72,7 +79,12 @@ TEST_F(SettingsWindowTest, CancelAndTheCloseBoxWriteNothing) {
       EXPECT_EQ(Box(f, "ComboBoxSkalierung").Caption, "Automatisch");
       EXPECT_EQ(Box(f, "ComboBoxFenster").Caption, "Vollbild");
       EXPECT_TRUE(Check(f).Checked);
+      EXPECT_EQ(Box(f, "ComboBoxLautstaerke").Caption, "80 %");
+      EXPECT_FALSE(Check(f, "CheckBoxTonAus").Checked);
+      EXPECT_TRUE(Check(f, "CheckBoxRuetteln").Checked);
       ASSERT_TRUE(ui::Select(Box(f, "ComboBoxSkalierung"), "3"));
+      ASSERT_TRUE(ui::Select(Box(f, "ComboBoxLautstaerke"), "20 %"));
+      ui::Click(Check(f, "CheckBoxTonAus"));
       if (std::string(how) == "close box")
         ui::CloseBox(f);
       else
@@ -119,7 +131,40 @@ TEST_F(SettingsWindowTest, TheOptionsOpenItForTheFileBesideTheSaveFile) {
   });
   TFormOptions options(s.platform, s.Context());
   s.platform.ShowModal(options);
-  EXPECT_EQ(Contents(ini), "[Bildschirm]\nscale = auto\nwindow = 1280x720\nsmooth = on\n");
+  EXPECT_EQ(Contents(ini),
+            "[Bildschirm]\nscale = auto\nwindow = 1280x720\nsmooth = on\n\n[Ton]\nvolume = 80\nmute = off\n"
+            "\n[Gamepad]\nrumble = on\n");
+}
+
+TEST_F(SettingsWindowTest, SoundAndRumbleRoundTripAndThePadsButtonsStay) {
+  // The pads' own lines share the rumble's section: a change of the rumble must not lose them.
+  const std::string pads = "# mein Pad\nWireless Controller/dpup = jump\n";
+  Put(ini, "[Gamepad]\n" + pads + "rumble = off\n[Ton]\nvolume = 85\nmute = on\n");
+  Open([](ui::Form& f) {
+    EXPECT_EQ(Box(f, "ComboBoxLautstaerke").Caption, "85 %");  // not on the list: added
+    EXPECT_EQ(Box(f, "ComboBoxLautstaerke").Items.back(), "85 %");
+    EXPECT_TRUE(Check(f, "CheckBoxTonAus").Checked);
+    EXPECT_FALSE(Check(f, "CheckBoxRuetteln").Checked);
+    ASSERT_TRUE(ui::Select(Box(f, "ComboBoxLautstaerke"), "30 %"));
+    ui::Click(Check(f, "CheckBoxTonAus"));
+    ui::Click(Check(f, "CheckBoxRuetteln"));
+    Press(f, "ButtonOK");
+  });
+  EXPECT_EQ(Contents(ini), "[Gamepad]\n" + pads +
+                               "rumble = on\n[Ton]\nvolume = 30\nmute = off\n\n[Bildschirm]\nscale = auto\nwindow = "
+                               "fullscreen\nsmooth = on\n");
+
+  // Shown again as written; the lowest and the highest step are written as such.
+  for (const char* volume : {"0 %", "100 %"}) {
+    SCOPED_TRACE(volume);
+    Open([volume](ui::Form& f) {
+      EXPECT_FALSE(Check(f, "CheckBoxTonAus").Checked);
+      EXPECT_TRUE(Check(f, "CheckBoxRuetteln").Checked);
+      ASSERT_TRUE(ui::Select(Box(f, "ComboBoxLautstaerke"), volume));
+      Press(f, "ButtonOK");
+    });
+    EXPECT_EQ(settings::SoundOptionsOf(settings::ReadSettingsFile(ini).Ini).Volume, std::atoi(volume));
+  }
 }
 
 }  // namespace
