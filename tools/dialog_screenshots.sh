@@ -75,7 +75,7 @@ shoot "$options" options
 click_in "$options" 202 283
 settings="$(find_window '^Einstellungen$')"
 shoot "$settings" settings
-click_in "$settings" 185 152  # Abbrechen
+xdotool key Escape  # Abbrechen, wherever the window places it
 sleep 0.5
 click_in "$options" 355 157
 keys="$(find_window '^Tasten konfiguration$')"
