@@ -87,7 +87,7 @@ class TFormBrixa : public ui::Form, public GameState {
   void BuildLevel(int n) { game::BuildLevel(*this, n); }
   void Defeat(DefeatKind kind);
   // She loses `amount` energy; the bar follows. The hurt is heard once at the tick's end,
-  // however many enemies took part, and not when the tick ended in a defeat.
+  // however many enemies took part, and not when the tick ended in a defeat or left the level.
   void LoseEnergy(int amount);
 
   // Keyboard, and what follows the dialogs.
