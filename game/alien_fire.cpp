@@ -77,8 +77,7 @@ void Enemies::AlienFire() {
     // 5. A hit costs the heroine what touching this enemy costs; a defeat is seen next tick.
     if (shot.Visible && Overlaps(shot, heroine)) {
       shot.Visible = false;
-      f_.Energy -= ContactDamage[k];
-      f_.BrixaEnergiebalken->Width = f_.Energy;
+      f_.LoseEnergy(ContactDamage[k]);
     }
   }
 }

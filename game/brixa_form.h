@@ -86,6 +86,9 @@ class TFormBrixa : public ui::Form, public GameState {
   // Makes `n` the current level and builds it.
   void BuildLevel(int n) { game::BuildLevel(*this, n); }
   void Defeat(DefeatKind kind);
+  // She loses `amount` energy; the bar follows. The hurt is heard once at the tick's end,
+  // however many enemies took part, and not when the tick ended in a defeat or left the level.
+  void LoseEnergy(int amount);
 
   // Keyboard, and what follows the dialogs.
   void FormKeyDown(int key);
@@ -194,6 +197,7 @@ class TFormBrixa : public ui::Form, public GameState {
 
   std::filesystem::path savePath_;
   BlockIndex blockIndex_;
+  bool hurtThisTick_ = false;
 };
 
 // The level's own part of a level build: the catalogue's row, then the level's Build

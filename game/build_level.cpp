@@ -64,7 +64,7 @@ void CommonReset(TFormBrixa& f) {
 
   for (const char* device : {"Schlussel", "Schlusselloch", "Dynamit", "Zundschnur", "Zielscheibe"})
     f.Spr(device).Visible = false;
-  f.Gear.KeyholeOpened = false;
+  f.Gear.KeyholeOpened = f.Gear.GateMoving = false;
   f.Gear.FuseBurning(false);  // a fuse burns only in its own level, which lights it anew
   for (const char* device : {"SprungScheibe", "GlasFass", "Ei"}) f.Spr(device).Visible = false;
   f.Items.HasKey = false;

@@ -8,6 +8,7 @@ void TFormBrixa::Defeat(DefeatKind kind) {
   // Once the player has ended the program (No, then "Ende") there is no level left to ask
   // about: a second deadly tile touched in the same tick must not ask again.
   if (Closed()) return;
+  hurtThisTick_ = false;  // the defeat is heard instead
   if (kind == DefeatKind::Lost) platform().PlaySound(ui::Sound::HeroineDefeated);
   Timer.SetInterval(0);
   Flammen->Visible = false;

@@ -32,6 +32,7 @@ class Devices : public FormPart {
   bool TrainingStepDone = false;
   bool TrapTriggered = false;
   bool KeyholeOpened = false;
+  bool GateMoving = false;  // from the gate's first step until it is open
   byte FuseTicks = 0;
   int BlinkCounter = 0;
   int EggsLeft = 0;

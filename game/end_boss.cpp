@@ -38,6 +38,10 @@ constexpr Leg kLegs[5] = {
 
 }  // namespace
 
+ui::Sound Enemies::DestroyedSound(int slot) const {
+  return slot == 1 && f_.LevelRules().HasEndBoss() ? ui::Sound::BossDestroyed : ui::Sound::AlienDestroyed;
+}
+
 void Enemies::BossStep(ui::Sprite& boss) {
   ui::Sprite& floppyLeft = *f_.Enemy.FloppyLeft;
   ui::Sprite& floppyRight = *f_.Enemy.FloppyRight;

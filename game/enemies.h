@@ -27,6 +27,8 @@ class Enemies : public FormPart {
   // The end boss of level 10: one tick of its flight and beam, and the beam's growth.
   void BossStep(ui::Sprite& boss);
   void UpdateBeam();
+  // What is heard when the enemy in `slot` is destroyed: the end boss falls with its own sound.
+  ui::Sound DestroyedSound(int slot) const;
 
   // The enemy slots, 1-based as the game counts (index 0 unused).
   std::array<ui::Sprite*, 5> Aliens{};

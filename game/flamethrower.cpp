@@ -49,7 +49,7 @@ void Projectiles::BurnAliens() {
     f_.Foes.AlienEnergy[static_cast<std::size_t>(k)] -= kBurn;
     if (f_.Foes.AlienEnergy[static_cast<std::size_t>(k)] <= 0) {
       alien.Visible = false;
-      Play(ui::Sound::AlienDestroyed);
+      Play(f_.Foes.DestroyedSound(k));
     }
     if (!f_.Foes.Aliens[1]->Visible) f_.TrainingDeed(TrainingStage::ShootAlien);
   }

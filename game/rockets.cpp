@@ -88,7 +88,7 @@ void Projectiles::MoveRockets() {
     metAlien = true;
     f_.Foes.AlienEnergy[static_cast<std::size_t>(k)] -= kRocketDamage;
     if (f_.Foes.AlienEnergy[static_cast<std::size_t>(k)] <= 0) alien.Visible = false;
-    Play(alien.Visible ? ui::Sound::AlienHit : ui::Sound::AlienDestroyed);
+    Play(alien.Visible ? ui::Sound::AlienHit : f_.Foes.DestroyedSound(k));
     if (!f_.Foes.Aliens[1]->Visible) f_.TrainingDeed(TrainingStage::ShootAlien);
   }
 

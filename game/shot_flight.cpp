@@ -101,7 +101,7 @@ void Projectiles::ResolveShotHits() {
       f_.Foes.AlienEnergy[static_cast<std::size_t>(k)] -= ShotDamage(shot.Kind);
       if (f_.Foes.AlienEnergy[static_cast<std::size_t>(k)] <= 0) {
         alien.Visible = false;
-        Play(ui::Sound::AlienDestroyed);
+        Play(f_.Foes.DestroyedSound(k));
         f_.TrainingDeed(TrainingStage::ShootAlien);  // the training's "shoot the alien" is fulfilled
       } else {
         Play(ui::Sound::AlienHit);

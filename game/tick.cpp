@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "dialogs/credits_form.h"
 #include "game/brixa_form.h"
@@ -42,10 +43,7 @@ void TFormBrixa::TimerTimer() {
     // visible or not, so a hidden enemy there shields the slots after it.
     for (int i = 1; i <= 4; ++i) {
       if (!Overlaps(*Foes.Aliens[i], *ImageBrixa)) continue;
-      if (Foes.Aliens[i]->Visible && !LevelRules().ContactIsHarmless(*this, i)) {
-        Energy -= ContactDamage[i];
-        BrixaEnergiebalken->Width = Energy;
-      }
+      if (Foes.Aliens[i]->Visible && !LevelRules().ContactIsHarmless(*this, i)) LoseEnergy(ContactDamage[i]);
       break;
     }
 
@@ -122,10 +120,19 @@ void TFormBrixa::TimerTimer() {
   // 14. The view follows the heroine.
   FollowPlayer();
   Weapons.SoundFlame();
+  // A loss that leaves nothing is the defeat, heard on its own the next tick.
+  if (std::exchange(hurtThisTick_, false) && Energy > 0) platform().PlaySound(ui::Sound::HeroineHurt);
+}
+
+void TFormBrixa::LoseEnergy(int amount) {
+  Energy -= amount;
+  BrixaEnergiebalken->Width = Energy;
+  hurtThisTick_ = true;
 }
 
 void TFormBrixa::CompleteLevel() {
   Timer.SetInterval(0);
+  hurtThisTick_ = false;  // the level is left: its jingle is the last thing heard of it
   platform().PlaySound(ui::Sound::LevelCompleted);
   ImageBrixa->Top = 0;
   ImageBrixa->Left = 0;

@@ -4,12 +4,31 @@
 #include "game/levels/devices.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "game/brixa_form.h"
 
 namespace game {
 
+namespace {
+
+// The trigger sets a resting floor off; a floor already on its anchor only takes the flag for
+// a tick (she may stand on the switch long after), and that stays silent.
+bool FloorStarts(const TFormBrixa& f, const SlidingFloor& floor, bool triggered) {
+  return triggered && !f.Gear.TrapTriggered &&
+         f.Blocks[std::size_t(floor.Last)]->Left != f.Blocks[std::size_t(floor.Anchor)]->Left;
+}
+
+}  // namespace
+
+void SwitchStep(TFormBrixa& f, int block, const SlidingFloor& floor, bool stepped) {
+  if (stepped) f.Blocks[std::size_t(block)]->SetPicture(f.Device.GreyBlock->GetPicture());
+  if (FloorStarts(f, floor, stepped)) f.platform().PlaySound(ui::Sound::SwitchPressed);
+  SlideFloorStep(f, floor, stepped);
+}
+
 void SlideFloorStep(TFormBrixa& f, const SlidingFloor& floor, bool triggered) {
+  if (FloorStarts(f, floor, triggered)) f.platform().PlaySound(ui::Sound::FloorMoving);
   if (triggered) f.Gear.TrapTriggered = true;
   if (!f.Gear.TrapTriggered) return;
   const int anchor = f.Blocks[std::size_t(floor.Anchor)]->Left;
@@ -23,6 +42,7 @@ void SlideFloorStep(TFormBrixa& f, const SlidingFloor& floor, bool triggered) {
 
 void GateStep(TFormBrixa& f, const KeyGate& gate) {
   if (!f.Gear.KeyholeOpened) return;
+  if (!std::exchange(f.Gear.GateMoving, true)) f.platform().PlaySound(ui::Sound::GateMoving);
   const int scrollY = f.VertScrollBar().Position;
   for (int j = gate.First; j <= gate.Last; ++j) {
     ui::Sprite& b = *f.Blocks[std::size_t(j)];
@@ -57,7 +77,7 @@ void GateStep(TFormBrixa& f, const KeyGate& gate) {
     case GateMove::DownToBlock: open = first.Top == f.Blocks[std::size_t(gate.Limit)]->Top + 40; break;
     case GateMove::LeftToBlock: open = last.Left == f.Blocks[std::size_t(gate.Rest)]->Left; break;
   }
-  if (open) f.Gear.KeyholeOpened = false;
+  if (open) f.Gear.KeyholeOpened = f.Gear.GateMoving = false;
 }
 
 void KeyDropStep(TFormBrixa& f, const KeyDropper& dropper) {

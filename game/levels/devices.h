@@ -15,7 +15,11 @@ struct SlidingFloor {
   int First, Last, Anchor;
 };
 // Once `triggered`, the floor slides a step each tick until it lies on its anchor.
+// Its rumble is heard once, in the tick it sets off.
 void SlideFloorStep(TFormBrixa& f, const SlidingFloor& floor, bool triggered);
+// A switch block under her feet: it turns grey while `stepped` and triggers the floor; its
+// click is heard only when the press sets the floor off, not while she stands on it.
+void SwitchStep(TFormBrixa& f, int block, const SlidingFloor& floor, bool stepped);
 
 // How a gate block moves: down until a level y or a window Top, or left to an anchor.
 enum class GateMove { DownToLevelY, DownToTop, DownToBlock, LeftToBlock };
@@ -25,7 +29,8 @@ struct KeyGate {
   int Limit;  // level y / Top it moves down to; or the block whose place limits it
   int Rest;   // resting level y / Top; or the block whose Left is the resting place
 };
-// Once the key opened the keyhole, the gate moves a step each tick until it is open.
+// Once the key opened the keyhole, the gate moves a step each tick until it is open; it is
+// heard as it starts.
 void GateStep(TFormBrixa& f, const KeyGate& gate);
 
 // Where the dropped key lands: beside the enemy's centre on its feet, or (level 5's enemy

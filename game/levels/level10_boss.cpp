@@ -97,7 +97,7 @@ class EndBoss final : public Level {
     if (!boss.Visible && !beamed.Visible) PlaceControl(heroine, 0, 0);
 
     // The boss's rectangle costs energy on top of the contact damage, even when it is hidden.
-    if (Overlaps(heroine, boss)) --f.Energy;
+    if (Overlaps(heroine, boss)) f.LoseEnergy(1);
     f.BrixaEnergiebalken->Width = f.Energy;
 
     // The beamed-down alien walks one pixel a tick towards her and turns its picture when it

@@ -20,8 +20,7 @@ class Level2 final : public Level {
   void Tick(TFormBrixa& f) const override {
     // The switch counts only while the floor is not moving.
     const bool stepped = !f.Gear.TrapTriggered && StandsOn(f, kSwitch);
-    if (stepped) f.Blocks[kSwitch]->SetPicture(f.Device.GreyBlock->GetPicture());
-    SlideFloorStep(f, kFloor, stepped);
+    SwitchStep(f, kSwitch, kFloor, stepped);
     GateStep(f, kGate);
   }
 

@@ -20,8 +20,7 @@ class Level3 final : public Level {
 
   void Tick(TFormBrixa& f) const override {
     const bool stepped = StandsOn(f, kSwitch);
-    if (stepped) f.Blocks[kSwitch]->SetPicture(f.Device.GreyBlock->GetPicture());
-    SlideFloorStep(f, kFloor, stepped);
+    SwitchStep(f, kSwitch, kFloor, stepped);
 
     if (++f.Gear.BlinkCounter >= kBlinkCycle) f.Gear.BlinkCounter = 0;
     if (f.Gear.BlinkCounter % kBlinkEvery == 0)

@@ -30,6 +30,7 @@ class Level7 final : public Level {
     if (f.Device.Flashlight->Visible && Overlaps(p, *f.Device.Flashlight)) {
       f.Device.Flashlight->Visible = false;
       f.Items.HasFlashlight = true;
+      f.platform().PlaySound(ui::Sound::PickupFlashlight);
     }
 
     // The stones stay solid; the light only shows them.
@@ -57,6 +58,7 @@ class Level7 final : public Level {
   static void BreakBarrel(TFormBrixa& f) {
     ui::Sprite& barrel = *f.Device.Barrel;
     if (f.Device.CrackedPane->Visible || !ProjectileTouches(f, barrel)) return;
+    f.platform().PlaySound(ui::Sound::BarrelBreaking);
     ui::Sprite& alien = *f.Foes.Aliens[1];
     alien.Left = barrel.Left;
     alien.Top = 274;

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kSpawnEvery = 7;  // ticks between two eggs
 constexpr int kEggFall = 20;    // pixels a tick
+constexpr int kHeardTenths = 50;  // tenths: the clock's last five seconds are heard
 
 // "Zeit: 64,9 sekunden": the time is counted in tenths, shown with a decimal comma.
 std::string ClockText(int tenths) {
@@ -54,6 +55,9 @@ class Gallery final : public Level {
     // The clock; a clock that somehow stands at 0 already is not counted below it.
     if (f.Gear.GalleryTimeLeft > 0) --f.Gear.GalleryTimeLeft;
     f.LabelEnergie->SetText(ClockText(f.Gear.GalleryTimeLeft));
+    // The last five full seconds tick aloud; at zero the defeat is heard instead.
+    const int left = f.Gear.GalleryTimeLeft;
+    if (left > 0 && left <= kHeardTenths && left % 10 == 0) f.platform().PlaySound(ui::Sound::GalleryClock);
     // The rest of the step still runs after the defeat, on whatever the answer built.
     if (f.Gear.GalleryTimeLeft == 0) f.Defeat(DefeatKind::Lost);
 

@@ -116,6 +116,7 @@ class Training final : public Level {
         const Instruction& t = step.Texts[i];
         std::string text = t.Before;
         if (t.Key != kNoKey) text += dialogs::KeyNames(f.SaveData.KeyBindings[std::size_t(t.Key)]) + t.After;
+        f.platform().PlaySound(ui::Sound::TrainingMessage);
         f.Message(kCaption, text, ui::Buttons::Ok);
       }
       if (f.Gear.TrainingStep == kPistolDue) f.Device.Pistol->Visible = true;

@@ -31,9 +31,16 @@ class HearingPlatform : public ui::headless::HeadlessPlatform {
   std::vector<Sound>& heard_;
 };
 
+// The names in order; a run of one sound is written once with its length ("EggHit*59").
 std::string Names(const std::vector<Sound>& sounds) {
   std::string text;
-  for (Sound s : sounds) (text += ui::SoundName(s)) += ' ';
+  for (std::size_t i = 0, run = 1; i < sounds.size(); i += run) {
+    run = 1;
+    while (i + run < sounds.size() && sounds[i + run] == sounds[i]) ++run;
+    if (!text.empty()) text += ' ';
+    text += ui::SoundName(sounds[i]);
+    if (run > 1) text += '*' + std::to_string(run);
+  }
   return text;
 }
 
@@ -43,27 +50,30 @@ std::size_t First(const std::vector<Sound>& heard, Sound s) {
   return static_cast<std::size_t>(std::find(heard.begin(), heard.end(), s) - heard.begin());
 }
 
-// Runs an end-to-end script of tests/e2e on a copy of its save file and returns what the
-// platform was told to play.
+// Runs a script on a copy of tests/e2e's save file with every level open and returns what
+// the platform was told to play. `script` names one of tests/e2e's scripts (NAME.sim) or is
+// the lines themselves.
 struct Played {
   std::vector<Sound> Heard;
   std::ostringstream Out, Err;
   std::unique_ptr<sim::Runner> Runner;  // last: it goes first, before what it writes to
 };
-std::unique_ptr<Played> Play(const testsupport::TempFolder& folder, const char* scriptName) {
+std::unique_ptr<Played> Play(const testsupport::TempFolder& folder, const std::string& script) {
   const std::filesystem::path e2e = BRIXA_E2E_DIR;
   std::filesystem::copy_file(e2e / "data" / "every_level.dat", folder.path() / "Brixa.dat");
-  std::ifstream file(e2e / scriptName);
-  std::stringstream script;
-  script << "savefile " << (folder.path() / "Brixa.dat").string() << '\n';
+  std::stringstream lines;
+  if (script.ends_with(".sim")) lines << std::ifstream(e2e / script).rdbuf();
+  else lines << script;
+  std::stringstream run;
+  run << "savefile " << (folder.path() / "Brixa.dat").string() << '\n';
   std::string line;
-  while (std::getline(file, line))
-    if (line.rfind("savefile ", 0) != 0) script << line << '\n';
+  while (std::getline(lines, line))
+    if (line.rfind("savefile ", 0) != 0) run << line << '\n';
 
   auto played = std::make_unique<Played>();
   played->Runner = std::make_unique<sim::Runner>(played->Out, played->Err,
                                                  std::make_unique<HearingPlatform>(played->Heard));
-  EXPECT_EQ(played->Runner->Run(script), 0) << played->Err.str();
+  EXPECT_EQ(played->Runner->Run(run), 0) << played->Err.str();
   return played;
 }
 
@@ -105,17 +115,74 @@ TEST(SoundEvents, LevelOnePlayedByKeys) {
   EXPECT_LT(order[7], heard.size());
 }
 
-// The fuse is a loop: it starts once with the level, stops when it is out, and the dynamite
-// follows before the question.
-TEST(SoundEvents, LevelFourFuseBurnsOut) {
-  testsupport::TempFolder folder("brixa-sounds");
-  const auto played = Play(folder, "devices_fuse.sim");
-  std::vector<Sound> fuse;
-  for (Sound s : played->Heard)
-    if (s == Sound::FuseStart || s == Sound::FuseStop || s == Sound::Dynamite || s == Sound::HeroineDefeated)
-      fuse.push_back(s);
-  const std::vector<Sound> expected{Sound::FuseStart, Sound::FuseStop, Sound::Dynamite, Sound::HeroineDefeated};
-  EXPECT_EQ(Names(fuse), Names(expected));
+// The devices, the hurts and the jingles a player hears, each at its moment and once: among
+// the sounds a scene watches, the order heard.
+struct Scene {
+  const char* Name;
+  std::string Script;  // a script of tests/e2e, or its lines
+  std::vector<Sound> Watched;
+  const char* Heard;
+  const char* Prints = "";  // a line of the script's output that shows the scene took place
+};
+
+const Scene kScenes[] = {
+    // The fuse is a loop: it starts once with the level, stops when it is out, and the
+    // dynamite follows before the question.
+    {"level 4's fuse burns out", "devices_fuse.sim",
+     {Sound::FuseStart, Sound::FuseStop, Sound::Dynamite, Sound::HeroineDefeated},
+     "FuseStart FuseStop Dynamite HeroineDefeated"},
+    // Every instruction shown is heard, the two of the welcome each.
+    {"the training", "levels_play_0.sim", {Sound::TrainingMessage, Sound::LevelCompleted},
+     "TrainingMessage*12 LevelCompleted"},
+    // The floor and the gate are heard as they start, not on every step they slide.
+    {"level 2's switch and gate", "levels_play_2.sim",
+     {Sound::SwitchPressed, Sound::FloorMoving, Sound::PickupKey, Sound::GateOpened, Sound::GateMoving,
+      Sound::LevelCompleted},
+     "SwitchPressed FloorMoving PickupKey GateOpened GateMoving LevelCompleted"},
+    // She shoots from the switch long after the floor has arrived: no second click.
+    {"level 3's switch stood on", "levels_play_3.sim", {Sound::SwitchPressed, Sound::FloorMoving},
+     "SwitchPressed FloorMoving"},
+    // A shot at the target moves the floor: no switch there.
+    {"level 6's target and gate", "levels_play_6.sim",
+     {Sound::SwitchPressed, Sound::FloorMoving, Sound::GateOpened, Sound::GateMoving},
+     "FloorMoving GateOpened GateMoving"},
+    {"level 7 leaves the barrel whole", "levels_play_7.sim",
+     {Sound::PickupFlashlight, Sound::BarrelBreaking, Sound::GateOpened, Sound::GateMoving},
+     "PickupFlashlight GateOpened GateMoving"},
+    // A bullet left on the barrel: it breaks once, although it touches the pane on.
+    {"level 7's barrel shot",
+     "menu Max 1\nstart\nbuild 7\nset Schuss1.Left 400\nset Schuss1.Top 220\ntick 5\n",
+     {Sound::BarrelBreaking}, "BarrelBreaking"},
+    // The clock is heard in its last five seconds only; at zero the defeat is heard instead.
+    {"the gallery's clock runs out", "devices_gallery_lost.sim",
+     {Sound::GalleryClock, Sound::HeroineDefeated}, "GalleryClock*5 HeroineDefeated"},
+    {"the gallery's clock before its last seconds", "menu Max 1\nstart\nbuild 9\ntick 599\n",
+     {Sound::GalleryClock}, ""},
+    // The beamed alien is destroyed first, then the boss, then the last beamed one.
+    {"level 10's boss", "levels_play_10.sim",
+     {Sound::AlienDestroyed, Sound::BossDestroyed, Sound::LevelCompleted},
+     "AlienDestroyed BossDestroyed AlienDestroyed LevelCompleted"},
+    // Once a tick however many enemies take part: three ticks of touch (5 each), then a tick
+    // of touch and an enemy bullet together (5 and 7); a touch that leaves nothing is the
+    // defeat alone.
+    {"she is hurt",
+     "menu Max 1\nstart\ntick 2\nset AlienDirection[1] 0\nset AlienAkteX1.Left 68\n"
+     "set AlienAkteX1.Top 408\ntick 3\nset SchussAlienAkteX4.Left 70\nset SchussAlienAkteX4.Top 420\n"
+     "set SchussAlienAkteX4.Visible 1\ntick\nget Energy\nset Energy 4\nanswer Yes\ntick\n",
+     {Sound::HeroineHurt, Sound::HeroineDefeated}, "HeroineHurt*4 HeroineDefeated", "Energy 173\n"},
+};
+
+TEST(SoundEvents, Scenes) {
+  for (const Scene& scene : kScenes) {
+    SCOPED_TRACE(scene.Name);
+    testsupport::TempFolder folder("brixa-sounds");
+    const auto played = Play(folder, scene.Script);
+    std::vector<Sound> watched;
+    for (Sound s : played->Heard)
+      if (std::find(scene.Watched.begin(), scene.Watched.end(), s) != scene.Watched.end()) watched.push_back(s);
+    EXPECT_EQ(Names(watched), scene.Heard);
+    EXPECT_NE(played->Out.str().find(scene.Prints), std::string::npos) << played->Out.str();
+  }
 }
 
 }  // namespace

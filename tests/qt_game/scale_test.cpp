@@ -159,17 +159,17 @@ class ScaleTest : public QObject {
     QCOMPARE(s, 1.40625);
     game::TFormBrixa& f = *g.Form;
     for (int i = 0; i < 8; ++i) QVERIFY(g.Tick());
-    const ui::Sprite& egg = *f.Shots[1].Image;
+    const ui::Sprite& egg = *f.Weapons.Shots[1].Image;
     QVERIFY(egg.Visible);
     const auto physical = [s](int logical) { return ui::qt::ToPhysical(logical, s); };
     // Beside the egg nothing is hit; on its painted middle it is.
     QTest::mouseClick(g.Window.get(), Qt::LeftButton, {},
                       QPoint(physical(egg.Left + egg.Width + 40), physical(egg.Top + 5)));
-    QCOMPARE(f.EggsLeft, 59);
+    QCOMPARE(f.Gear.EggsLeft, 59);
     QTest::mouseClick(g.Window.get(), Qt::LeftButton, {},
                       QPoint(physical(egg.Left + egg.Width / 2), physical(egg.Top + egg.Height / 2)));
     QVERIFY(!egg.Visible);
-    QCOMPARE(f.EggsLeft, 58);
+    QCOMPARE(f.Gear.EggsLeft, 58);
   }
 
   // Enlarged by a factor, a player's own picture is smooth (its pixels blend into each

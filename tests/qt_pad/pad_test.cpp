@@ -141,17 +141,17 @@ class PadTest : public QObject {
     latency.start();
     g.Button(SDL_CONTROLLER_BUTTON_A, true);
     const qint64 sameTurnNs = latency.nsecsElapsed();
-    QVERIFY(g.Form().JumpHeld);
+    QVERIFY(g.Form().Brixa.JumpHeld);
     g.Button(SDL_CONTROLLER_BUTTON_A, false);
-    QVERIFY(!g.Form().JumpHeld);
+    QVERIFY(!g.Form().Brixa.JumpHeld);
 
     // Now left to the timer, as in the program, once the window's first frames are out.
     QTest::qWait(300);
     g.Pad->Button(SDL_CONTROLLER_BUTTON_A, true);
     latency.restart();
-    while (!g.Form().JumpHeld && latency.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!g.Form().Brixa.JumpHeld && latency.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const qint64 timerNs = latency.nsecsElapsed();
-    QVERIFY(g.Form().JumpHeld);
+    QVERIFY(g.Form().Brixa.JumpHeld);
     qInfo("pad latency: %.3f ms in the pump's turn, %.3f ms through its timer", sameTurnNs / 1e6, timerNs / 1e6);
     QVERIFY(timerNs < 500'000'000);  // a slow machine is slow, but not a second
   }
@@ -163,11 +163,11 @@ class PadTest : public QObject {
     g.Ticks(2);
     const int x0 = g.Game.LevelX();
     g.StickX(30000);
-    QVERIFY(g.Form().WalkingRight);
+    QVERIFY(g.Form().Brixa.WalkingRight);
     g.Ticks(5);
     QVERIFY(g.Game.LevelX() > x0);
     g.StickX(2000);
-    QVERIFY(!g.Form().WalkingRight);
+    QVERIFY(!g.Form().Brixa.WalkingRight);
     const int x1 = g.Game.LevelX();
     g.Ticks(5);
     QCOMPARE(g.Game.LevelX(), x1);
@@ -179,11 +179,11 @@ class PadTest : public QObject {
     QVERIFY(g.Start());
     g.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
     g.Ticks(3);
-    QVERIFY(g.Form().WalkingRight);
+    QVERIFY(g.Form().Brixa.WalkingRight);
     g.Pad->Unplug();
     g.Pump->PollNow();
     QCOMPARE(g.Pump->PadCount(), 0);
-    QVERIFY(!g.Form().WalkingRight);
+    QVERIFY(!g.Form().Brixa.WalkingRight);
     QCOMPARE(g.Pump->IntervalMs(), ui::qt::PadPump::kIdleIntervalMs);
     const int x = g.Game.LevelX();
     g.Ticks(5);
@@ -194,7 +194,7 @@ class PadTest : public QObject {
     g.Pump->PollNow();
     QCOMPARE(g.Pump->PadCount(), 1);
     g.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true, &late);
-    QVERIFY(g.Form().WalkingLeft);
+    QVERIFY(g.Form().Brixa.WalkingLeft);
   }
 
   // Y remapped to the jump for this pad type (by its name) jumps, and A, set to nothing,
@@ -206,9 +206,9 @@ class PadTest : public QObject {
     PadGame g;
     QVERIFY(g.Start(options));
     g.Button(SDL_CONTROLLER_BUTTON_A, true);
-    QVERIFY(!g.Form().JumpHeld);
+    QVERIFY(!g.Form().Brixa.JumpHeld);
     g.Button(SDL_CONTROLLER_BUTTON_Y, true);
-    QVERIFY(g.Form().JumpHeld);
+    QVERIFY(g.Form().Brixa.JumpHeld);
     const int item = g.Form().SelectedItem;
     g.Button(SDL_CONTROLLER_BUTTON_Y, false);
     QCOMPARE(g.Form().SelectedItem, item);  // Y no longer selects the next item
@@ -216,7 +216,7 @@ class PadTest : public QObject {
     VirtualPad other("Anderer Pad");
     g.Pump->PollNow();
     g.Button(SDL_CONTROLLER_BUTTON_A, true, &other);
-    QVERIFY(g.Form().JumpHeld);
+    QVERIFY(g.Form().Brixa.JumpHeld);
   }
 
   // Whatever key the profile binds to the jump, A sends that key: letters, digits, the
@@ -229,9 +229,9 @@ class PadTest : public QObject {
     for (const int key : keys) {
       g.Form().SaveData.KeyBindings[savefile::kKeyJump] = std::uint8_t(key);
       g.Button(SDL_CONTROLLER_BUTTON_A, true);
-      QVERIFY2(g.Form().JumpHeld, qPrintable(QString::number(key)));
+      QVERIFY2(g.Form().Brixa.JumpHeld, qPrintable(QString::number(key)));
       g.Button(SDL_CONTROLLER_BUTTON_A, false);
-      QVERIFY2(!g.Form().JumpHeld, qPrintable(QString::number(key)));
+      QVERIFY2(!g.Form().Brixa.JumpHeld, qPrintable(QString::number(key)));
     }
   }
 
@@ -245,15 +245,15 @@ class PadTest : public QObject {
     QCOMPARE(g.Pump->PadCount(), 2);
     g.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
     g.Button(SDL_CONTROLLER_BUTTON_A, true, &second);
-    QVERIFY(g.Form().WalkingRight);
-    QVERIFY(g.Form().JumpHeld);
+    QVERIFY(g.Form().Brixa.WalkingRight);
+    QVERIFY(g.Form().Brixa.JumpHeld);
     g.Button(SDL_CONTROLLER_BUTTON_A, false, &second);
     second.Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
     g.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
-    QVERIFY(g.Form().WalkingRight);  // the second pad's stick still holds it
+    QVERIFY(g.Form().Brixa.WalkingRight);  // the second pad's stick still holds it
     second.Axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
     g.Pump->PollNow();
-    QVERIFY(!g.Form().WalkingRight);
+    QVERIFY(!g.Form().Brixa.WalkingRight);
   }
 
   // Start pauses from inside the pump's own turn, and the pause window, waiting in its loop
@@ -289,7 +289,7 @@ class PadTest : public QObject {
     QVERIFY2(!rescued && !QApplication::activeModalWidget(), "the pause window never heard A");
     QCOMPARE(g.Game.Platform.Dialogs, QStringList{"TFormPause"});
     g.Button(SDL_CONTROLLER_BUTTON_A, false);
-    QVERIFY(!g.Form().JumpHeld);  // A pressed in the window is no jump in the game
+    QVERIFY(!g.Form().Brixa.JumpHeld);  // A pressed in the window is no jump in the game
   }
 
   // The heroine losing energy rumbles briefly, the defeat question long; off, nothing.
@@ -391,7 +391,7 @@ class PadTest : public QObject {
     pad.Unplug();  // pulled out while walking
     pump.PollNow();
     tick(4);
-    QVERIFY(!form.WalkingRight);
+    QVERIFY(!form.Brixa.WalkingRight);
     platform->Finish(form);
 
     QFile recorded(script);
