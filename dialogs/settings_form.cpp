@@ -60,12 +60,7 @@ void Choose(ui::ComboBox& box, const std::string& entry) {
 }
 
 ui::ComboBox& AddList(ui::Form& form, const char* name, ui::Control* parent, int top) {
-  ui::ComboBox& box = form.Add<ui::ComboBox>(name);
-  box.Parent = parent;
-  box.Left = kBoxLeft;
-  box.Top = top;
-  box.Width = kBoxWidth;
-  box.Height = kBoxHeight;
+  ui::ComboBox& box = AddComboBox(form, name, parent, kBoxLeft, top, kBoxWidth, kBoxHeight);
   box.Editable = false;
   return box;
 }
