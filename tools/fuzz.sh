@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
-# Fuzzes the save readers, the bitmap reader and brixa-sim's script runner replaying a
-# recording (seeded with the end-to-end scripts and the kept recordings): builds the fuzz preset (clang, libFuzzer,
+# Fuzzes the save readers, the bitmap reader, the settings file's reader and brixa-sim's
+# script runner replaying a recording (seeded with the end-to-end scripts and the kept recordings): builds the fuzz preset (clang, libFuzzer,
 # AddressSanitizer, UndefinedBehaviorSanitizer), makes the seed corpora and runs each target
 # for SECONDS (default 3600; CI uses a short budget). The corpora grow in build-fuzz/corpus/;
 # an input that breaks a property is kept in fuzz/kept/TARGET/, where the test suite replays
 # it from then on. Prints the executions of each target; ends with status 1 on any crash.
 #
 #   tools/fuzz.sh [SECONDS] [TARGET ...]
-#     TARGET: game_reader editor_reader bitmap_reader script_runner
+#     TARGET: game_reader editor_reader bitmap_reader script_runner settings_reader
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-3600}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(game_reader editor_reader bitmap_reader script_runner)
+[ ${#targets[@]} -gt 0 ] || targets=(game_reader editor_reader bitmap_reader script_runner settings_reader)
 
 # clang and its libFuzzer runtime, from Debian.
 need=()
@@ -32,12 +32,15 @@ build=build-fuzz
 "$build/fuzz/fuzz_make_seeds" "$build/seeds" >/dev/null
 mkdir -p "$build/seeds/scripts"
 cp tests/e2e/*.sim "$build/seeds/scripts/"
+mkdir -p "$build/seeds/settings"
+cp tests/e2e/*.ini "$build/seeds/settings/"
 
 failed=0
 for t in "${targets[@]}"; do
   case "$t" in
     bitmap_reader) seeds="$build/seeds/bitmap" ;;
     script_runner) seeds="$build/seeds/scripts" ;;
+    settings_reader) seeds="$build/seeds/settings" ;;
     *) seeds="$build/seeds/save" ;;
   esac
   corpus="$build/corpus/$t"
