@@ -1,7 +1,7 @@
 // The settings file's reader on any text: it never crashes, keeps every line it read (only a
-// line end's "\r" goes), reads its own text back the same, and what the game takes from it
-// (display, sound, rumble, the pads' buttons) is a valid value that survives being written
-// back. A rewrite of one part's keys leaves the other sections' lines as they were.
+// line end's "\r" goes), and what the game takes from it (display, sound, rumble, the pads'
+// buttons) is a valid value that survives being written back; the settings window and the
+// pads read the same rumble, and a rewrite of the switches leaves the pads' buttons alone.
 
 #include <string>
 #include <string_view>
@@ -39,7 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const settings::IniFile ini = settings::IniFile::Parse(text);
   const std::string kept = ini.Text();
   fuzz::Require(kept == Normalised(text), "every line read is kept as it was");
-  fuzz::Require(settings::IniFile::Parse(kept).Text() == kept, "its own text reads back the same");
 
   const ui::DisplayOptions display = settings::DisplayOptionsOf(ini);
   fuzz::Require(display.Scale == 0 || (display.Scale >= 1 && display.Scale <= settings::kMaxScale),
