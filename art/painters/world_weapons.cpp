@@ -119,7 +119,7 @@ QImage FlameJetDesign(QSizeF size) {
               {0.85, QColor(255, 240, 150)},
               {1.0, QColor(255, 255, 235)}},
              0.16, [&](double x, double y) {
-               const double t = x / len;
+               const double t = std::max(0.0, x / len);  // the first canvas pixel reaches before the design
                const double wobble = 3.0 * (Fbm(x / 40.0, 0.5, 5, 2) - 0.5) * t * 2;
                const double radius =
                    (3.0 + 23.0 * std::pow(t, 0.5)) * (0.85 + 0.3 * Fbm(x / 22.0, 3.0, 6, 3));
@@ -153,7 +153,7 @@ QImage PlasmaBoltDesign(QSizeF size) {
                const double flicker = Fbm(x / 4.0, y / 4.0, 77, 3) - 0.5;
                double v = 1.05 - r * 0.85 + 0.35 * flicker;
                if (x < orb.x()) {
-                 const double t = x / orb.x();  // 0 at the end of the tail, 1 at the orb
+                 const double t = std::max(0.0, x / orb.x());  // 0 at the end of the tail, 1 at the orb
                  const double wave = std::sin(x * 0.32) * 3.0 * (1 - t);
                  const double half = 1.0 + (orbRadius * 0.75) * std::pow(t, 1.3);
                  const double d = std::abs(y - orb.y() - wave) / half;
