@@ -71,6 +71,8 @@ class PicturesTest : public QObject {
   void paintedAtAFactor_data();
   void paintedAtAFactor();
   void everyPicturePaintedAtEveryFactor();
+  void tilesWrapAtEveryFactor_data();
+  void tilesWrapAtEveryFactor();
 };
 
 // Every picture at its own size, as the game showed it before pictures could be painted at
@@ -160,6 +162,37 @@ void PicturesTest::everyPicturePaintedAtEveryFactor() {
       if (f == 2.0) QVERIFY2(large == art::PaintPicture(p.Name, f), what.c_str());
     }
   QVERIFY(art::PaintPicture(art::kEmptyPictureName, 2).isNull());
+}
+
+void PicturesTest::tilesWrapAtEveryFactor_data() {
+  QTest::addColumn<QByteArray>("name");
+  QTest::addColumn<double>("factor");
+  for (const char* name : {"GrauerBlock", "BlauerBlock", "SteinWasser", "FeuerVorschau", "HalbWasserBild1",
+                           "HalbWasserBild2", "HalbSaureBild1", "HalbSaureBild2"})
+    for (double f : kFactors) QTest::addRow("%s x%g", name, f) << QByteArray(name) << f;
+}
+
+// Tiles laid side by side: a tile's last column meets the next tile's first. Placed by its
+// rounded edges, a tile at a factor shows its picture cut one column short or whole, so
+// both of those last columns must meet the first column as well as the picture at its own
+// size does (the mean step in grey across the joint; a larger picture's steps between
+// neighbours are only smaller).
+void PicturesTest::tilesWrapAtEveryFactor() {
+  QFETCH(QByteArray, name);
+  QFETCH(double, factor);
+  const std::string_view n(name.constData(), size_t(name.size()));
+  const auto joint = [](const QImage& image, int last) {
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y) sum += std::abs(qGray(image.pixel(last, y)) - qGray(image.pixel(0, y)));
+    return sum / image.height();
+  };
+  const QImage own = art::PaintPicture(n);
+  const QImage large = art::PaintPicture(n, factor);
+  const double allowed = joint(own, own.width() - 1) + 4;
+  const int shown = int(std::floor(own.width() * factor));  // the narrower of the two places
+  for (int last : {shown - 1, large.width() - 1})
+    QVERIFY2(joint(large, last) <= allowed,
+             qPrintable(QString("joint at column %1: %2, at its own size %3").arg(last).arg(joint(large, last)).arg(allowed - 4)));
 }
 
 void PicturesTest::everyPicture_data() {
