@@ -245,12 +245,15 @@ QColor RampColour(RampStops stops, double v) {
 void PaintField(QImage& layer, RampStops stops, double cut,
                 const std::function<double(double, double)>& value) {
   const int w = layer.width(), h = layer.height();
-  for (int y = 0; y < h; ++y)
+  for (int y = 0; y < h; ++y) {
+    const double dy = DesignAt(y);
+    auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
     for (int x = 0; x < w; ++x) {
-      const double v = value(DesignAt(x), DesignAt(y));
+      const double v = value(DesignAt(x), dy);
       if (v < cut) continue;
-      layer.setPixel(x, y, qPremultiply(RampColour(stops, v).rgba()));
+      line[x] = qPremultiply(RampColour(stops, v).rgba());
     }
+  }
 }
 
 // ---- drawing --------------------------------------------------------------------------
