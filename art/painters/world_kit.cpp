@@ -87,17 +87,22 @@ void StampSeeThrough(const QImage& layer, QImage& image, int minAlpha) {
 namespace {
 
 void AddRing(QImage& layer, QRgb rim, int minAlpha) {
-  const QImage src = layer.copy();
-  const int w = src.width(), h = src.height();
-  auto covered = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < w && y < h &&
-           qAlpha(reinterpret_cast<const QRgb*>(src.constScanLine(y))[x]) >= minAlpha;
-  };
+  const int w = layer.width(), h = layer.height();
+  // Which pixels were covered before the ring, with a clear border round them, so the
+  // neighbours of every pixel can be looked up without bounds checks.
+  const int stride = w + 2;
+  std::vector<std::uint8_t> covered(size_t(stride) * (h + 2), 0);
+  for (int y = 0; y < h; ++y) {
+    const QRgb* in = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+    std::uint8_t* row = covered.data() + size_t(y + 1) * stride + 1;
+    for (int x = 0; x < w; ++x) row[x] = qAlpha(in[x]) >= minAlpha;
+  }
   for (int y = 0; y < h; ++y) {
     QRgb* out = reinterpret_cast<QRgb*>(layer.scanLine(y));
+    const std::uint8_t* row = covered.data() + size_t(y + 1) * stride + 1;
     for (int x = 0; x < w; ++x) {
-      if (covered(x, y)) continue;
-      if (covered(x - 1, y) || covered(x + 1, y) || covered(x, y - 1) || covered(x, y + 1)) out[x] = rim;
+      if (row[x]) continue;
+      if (row[x - 1] || row[x + 1] || row[x - stride] || row[x + stride]) out[x] = rim;
     }
   }
 }

@@ -323,7 +323,9 @@ void DrawGoal(QPainter& p, QSize size) {
 
   // the glowing field inside the frame
   {
-    QImage field = NewLayer(CanvasSize(QSizeF(w, ground)));
+    // only as large as the inside of the frame, where it shows
+    const QRectF inside(12, 40, w - 24, ground - 40);
+    QImage field = NewLayer(CanvasSize(inside.size()));
     const QPointF c(w / 2, ground * 0.55);
     PaintField(field,
                {{0.0, QColor(20, 30, 120)},
@@ -331,7 +333,8 @@ void DrawGoal(QPainter& p, QSize size) {
                 {0.7, QColor(80, 190, 240)},
                 {0.9, QColor(200, 245, 255)},
                 {1.0, QColor(255, 255, 255)}},
-               0.0, [&](double x, double y) {
+               0.0, [&](double fx, double fy) {
+                 const double x = fx + inside.left(), y = fy + inside.top();
                  const double dx = (x - c.x()) / 32.0, dy = (y - c.y()) / 90.0;
                  const double r = std::sqrt(dx * dx + dy * dy);
                  const double a = std::atan2(dy, dx);
@@ -341,9 +344,7 @@ void DrawGoal(QPainter& p, QSize size) {
                                        0.25 * std::max(0.0, 0.6 - r),
                                    0.0, 1.0);
                });
-    const QRectF inside(12, 40, w - 24, ground - 40);
-    const double f = Factor();
-    p.drawImage(inside, field, QRectF(inside.topLeft() * f, inside.size() * f));
+    p.drawImage(inside, field, QRectF(QPointF(0, 0), inside.size() * Factor()));
   }
 
   // posts with bricks
