@@ -7,12 +7,14 @@
 //    repaint of what changed, which should be nothing at all.
 // Each is measured beside a copy of one frame-sized image, the least any full frame costs,
 // and the ratios are printed at the end, with the pixels the idle tick painted. A fourth
-// frame is level 1 on a 3840 x 2160 screen, scaled to fit, beside a copy of a frame that size.
+// frame is level 1 on a 3840 x 2160 screen, scaled to fit, beside a copy of a frame that size;
+// its counter first_frame_ms is the level's first frame there, its pictures painted meanwhile.
 //
 // Run with QT_QPA_PLATFORM=offscreen (set here when unset): no screen is needed.
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -194,10 +196,15 @@ void BM_PaintLevelOneUhd(benchmark::State& state) {
   LevelOne level({scale.Logical.width(), scale.Logical.height()});
   if (!level.Started()) return state.SkipWithError("level 1 did not start");
   QImage frame(kUhd, QImage::Format_ARGB32_Premultiplied);
+  QElapsedTimer first;
+  first.start();
   {
     QPainter warm(&frame);  // the pictures on screen are painted at the factor at first use
     ui::qt::PaintPlayfield(warm, *level.Form, frame.rect(), scale.Factor);
   }
+  // The first frame of the level: every picture in view painted at the factor (a stall the
+  // player would see when the level appears).
+  state.counters["first_frame_ms"] = double(first.nsecsElapsed()) / 1e6;
   for (auto _ : state) {
     QPainter painter(&frame);
     ui::qt::PaintPlayfield(painter, *level.Form, frame.rect(), scale.Factor);

@@ -23,10 +23,9 @@ QImage PaintPicture(std::string_view name, double factor) {
   QImage image(static_cast<int>(std::ceil(size->Width * factor - 1e-9)),
                static_cast<int>(std::ceil(size->Height * factor - 1e-9)), QImage::Format_RGB32);
   image.fill(kKeyColour);
-  // Only the heroine's painter builds its pictures in design coordinates throughout; the
-  // world's painters work on whole pixels (textures, rims) and paint at their own size.
-  if (PaintHeroinePicture(name, image, factor)) return image;
-  return {};
+  // Unknown to both painters it stays, as at its own size, a plain key-coloured rectangle.
+  if (!PaintHeroinePicture(name, image, factor)) PaintWorldPicture(name, image, factor);
+  return image;
 }
 
 }  // namespace art

@@ -15,16 +15,18 @@ namespace art {
 QImage PaintPicture(std::string_view name);
 
 // The same picture painted `factor` times as large (each side rounded up), for a larger screen;
-// a null image where its painter only paints at the picture's own size.
+// a null image for an unknown name, the empty picture or a factor that is not positive.
 QImage PaintPicture(std::string_view name, double factor);
 
 // The key colour painters use behind transparent pictures.
 inline constexpr QRgb kKeyColour = 0xFFFF00FF;  // magenta: never part of the artwork
 inline constexpr QRgb kSaucerKeyColour = 0xFF000080;  // the saucers': the sky's navy
 
-// The two halves of the work; each returns false for a name it does not paint.
-// heroine, arms, weapons, items; at `factor` times the design's size
+// The two halves of the work; each returns false for a name it does not paint. Both paint
+// at `factor` times the design's size onto an image that size (each side rounded up).
+// heroine, arms, weapons, items
 bool PaintHeroinePicture(std::string_view name, QImage& image, double factor = 1);
-bool PaintWorldPicture(std::string_view name, QImage& image);    // terrain, enemies, devices
+// terrain, enemies, devices, the energy bar
+bool PaintWorldPicture(std::string_view name, QImage& image, double factor = 1);
 
 }  // namespace art

@@ -436,6 +436,7 @@ void PaintAlienInBarrel(QImage& image) {
   AddRim(layer, kClawRim);
   QPainter p(&layer);
   Smooth(p);
+  ToDesign(p);
   const QPointF bubbles[] = {{8, 10}, {56, 3}, {110, 8}, {46, 52}, {108, 50}};
   for (const QPointF& b : bubbles) {
     p.setPen(QPen(QColor(200, 245, 255), 1.0));

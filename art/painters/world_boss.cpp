@@ -248,9 +248,10 @@ void DrawFloppies(QPainter& p) {
 // A one-row slice of the tractor beam: clear at both edges, a pale green glow with a
 // bright core and faint streaks; the game stretches it downwards.
 void PaintBeam(QImage& image) {
-  const int w = image.width();
-  for (int x = 0; x < w; ++x) {
-    const double t = std::abs((x + 0.5) / w - 0.5) * 2;  // 0 in the middle, 1 at the edges
+  const int w = DesignSize().width();
+  for (int px = 0, columns = image.width(); px < columns; ++px) {
+    const double t = std::min(1.0, std::abs((DesignAt(px) + 0.5) / w - 0.5) * 2);  // 0 in the middle, 1 at the edges
+    const int x = DesignCell(px, w);  // the streaks are whole design columns
     QColor c;
     if (t > 0.93) {
       c = QColor::fromRgb(kKeyColour);
@@ -262,7 +263,7 @@ void PaintBeam(QImage& image) {
                      t);
       if (x % 9 == 4) c = Shade(c, 0.85);
     }
-    for (int y = 0, h = image.height(); y < h; ++y) image.setPixel(x, y, c.rgb());
+    for (int y = 0, h = image.height(); y < h; ++y) image.setPixel(px, y, c.rgb());
   }
 }
 

@@ -20,9 +20,10 @@ constexpr double kPi = std::numbers::pi;
 
 // A red bar, lighter along its top with a soft sheen, darker towards the bottom.
 void PaintEnergyBar(QImage& image) {
-  const int h = image.height();
-  for (int y = 0; y < h; ++y) {
-    const double t = double(y) / (h - 1);
+  const int h = DesignSize().height();
+  for (int py = 0, rows = image.height(); py < rows; ++py) {
+    const double t = std::clamp(DesignAt(py) / (h - 1), 0.0, 1.0);
+    const int y = DesignCell(py, h);  // the sheen and the dark edges are whole design rows
     QColor c = RampColour({{0.0, QColor(255, 120, 105)},
                            {0.3, QColor(236, 44, 34)},
                            {0.75, QColor(190, 20, 16)},
@@ -30,7 +31,7 @@ void PaintEnergyBar(QImage& image) {
                           t);
     if (y == 2 || y == 3) c = Mix(c, QColor(255, 200, 190), 0.35);
     if (y == 0 || y == h - 1) c = QColor(100, 0, 0);
-    std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width(), c.rgb());
+    std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(py)), image.width(), c.rgb());
   }
 }
 
@@ -63,14 +64,17 @@ void DrawDynamite(QPainter& p) {
 
 // The fuse cord, a twisted two-tone string (opaque, three rows).
 void PaintFuse(QImage& image) {
-  const int w = image.width(), h = image.height();
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const bool light = ((x + y) % 4) < 2;
+  const int h = DesignSize().height();
+  for (int py = 0, rows = image.height(); py < rows; ++py)
+    for (int px = 0, columns = image.width(); px < columns; ++px) {
+      // the twist runs diagonally, a stripe two design pixels wide; larger it stays smooth
+      const double twist = DesignAt(px) + DesignAt(py);
+      const bool light = twist - 4 * std::floor(twist / 4) < 2;
       QColor c = light ? QColor(205, 160, 95) : QColor(140, 95, 50);
+      const int y = DesignCell(py, h);
       if (y == 0) c = Shade(c, 1.15);
       if (y == h - 1) c = Shade(c, 0.7);
-      image.setPixel(x, y, c.rgb());
+      image.setPixel(px, py, c.rgb());
     }
 }
 
@@ -106,7 +110,7 @@ void DrawTarget(QPainter& p) {
 // The glass barrel: a steel lid and base, bulging glass walls with glints, and pale liquid
 // inside shown as a sparse pattern, so the level and the alien inside show through.
 void PaintGlassBarrel(QImage& image) {
-  const QSize size = image.size();
+  const QSize size = DesignSize();
   const double w = size.width(), h = size.height();
   const double top = 22, bottom = h - 22;
   const QColor rim(20, 30, 45);
@@ -115,12 +119,15 @@ void PaintGlassBarrel(QImage& image) {
     const double t = (y - top) / (bottom - top);
     return (w / 2 - 5) + 3.5 * std::sin(kPi * std::clamp(t, 0.0, 1.0));
   };
-  QImage layer = NewLayer(size);
-  // glass and liquid as a sparse pattern
+  QImage layer = NewLayer(image.size());
+  // glass and liquid as a sparse pattern of whole design pixels
   const double liquid = 50;
-  for (int y = int(top) + 1; y < int(bottom); ++y) {
+  for (int py = 0; py < layer.height(); ++py) {
+    const int y = DesignCell(py, size.height());
+    if (y < int(top) + 1 || y >= int(bottom)) continue;
     const double hw = half(y);
-    for (int x = 0; x < size.width(); ++x) {
+    for (int px = 0; px < layer.width(); ++px) {
+      const int x = DesignCell(px, size.width());
       const double dx = std::abs(x + 0.5 - w / 2);
       if (dx > hw - 1) continue;
       const double edge = dx / hw;  // denser towards the walls, as glass looks
@@ -133,11 +140,12 @@ void PaintGlassBarrel(QImage& image) {
         dot = (x % 4 == 0 && y % 4 == 0) || (edge > 0.88 && (x + y) % 2 == 0);
         c = QColor(190, 230, 245);
       }
-      if (dot) layer.setPixel(x, y, qPremultiply(c.rgba()));
+      if (dot) layer.setPixel(px, py, qPremultiply(c.rgba()));
     }
   }
   QPainter p(&layer);
   Smooth(p);
+  ToDesign(p);
   // the walls
   QPainterPath wallL, wallR;
   wallL.moveTo(w / 2 - half(top), top);
@@ -207,12 +215,13 @@ void PaintGlassBarrel(QImage& image) {
 // The cracked pane over the broken barrel: a jagged sheet of glass with a hole where the
 // shot went through and cracks running out from it.
 void PaintCrackedPane(QImage& image) {
-  const QSize size = image.size();
+  const QSize size = DesignSize();
   const double w = size.width(), h = size.height();
   const QPointF hit(w * 0.48, h * 0.42);
-  QImage layer = NewLayer(size);
+  QImage layer = NewLayer(image.size());
   QPainter p(&layer);
   Smooth(p);
+  ToDesign(p);
   // rays from the point of impact to the edge of the pane
   const int rays = 11;
   std::vector<QPointF> rim;
@@ -231,10 +240,13 @@ void PaintCrackedPane(QImage& image) {
   QPainterPath hole = Poly({hit + QPointF(-7, -4), hit + QPointF(-2, -9), hit + QPointF(5, -6),
                             hit + QPointF(8, 1), hit + QPointF(3, 8), hit + QPointF(-5, 6)});
   pane = pane.subtracted(hole);
-  for (int y = 0; y < size.height(); ++y)
-    for (int x = 0; x < size.width(); ++x)
+  for (int py = 0; py < layer.height(); ++py)
+    for (int px = 0; px < layer.width(); ++px) {
+      // the glass dots are whole design pixels
+      const int x = DesignCell(px, size.width()), y = DesignCell(py, size.height());
       if (Hash(x, y, 11) > 0.86 && pane.contains(QPointF(x + 0.5, y + 0.5)))
-        layer.setPixel(x, y, qPremultiply(QColor(190, 235, 250).rgba()));
+        layer.setPixel(px, py, qPremultiply(QColor(190, 235, 250).rgba()));
+    }
   p.setBrush(Qt::NoBrush);
   // the pane's broken edge
   p.setPen(QPen(QColor(40, 80, 110), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -21,7 +21,44 @@ QRgb AvoidKey(QRgb c) {
 
 int Clamp255(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
 
+thread_local double gFactor = 1;
+thread_local QSize gDesign;
+
 }  // namespace
+
+// ---- the factor -----------------------------------------------------------------------
+
+void SetCanvas(QSize design, double factor) {
+  gDesign = design;
+  gFactor = factor;
+}
+
+double Factor() { return gFactor; }
+
+QSize DesignSize() { return gDesign; }
+
+QSizeF Span() { return QSizeF(gDesign) * gFactor; }
+
+QSize CanvasSize(QSizeF design) {
+  const auto side = [](double n) { return static_cast<int>(std::ceil(n * gFactor - 1e-9)); };
+  return QSize(side(design.width()), side(design.height()));
+}
+
+double DesignAt(int canvasPixel) { return (canvasPixel + 0.5) / gFactor - 0.5; }
+
+int DesignCell(int canvasPixel, int cells) {
+  return std::clamp(static_cast<int>(std::floor((canvasPixel + 0.5) / gFactor)), 0, cells - 1);
+}
+
+std::pair<int, int> CanvasPixels(int cell) {
+  // Canvas pixel n lies in the design pixel under its centre, floor((n + 0.5) / factor).
+  return {static_cast<int>(std::ceil(cell * gFactor - 0.5)),
+          static_cast<int>(std::ceil((cell + 1) * gFactor - 0.5))};
+}
+
+void ToDesign(QPainter& p) {
+  if (gFactor != 1) p.scale(gFactor, gFactor);
+}
 
 // ---- layers ---------------------------------------------------------------------------
 
@@ -47,27 +84,40 @@ void StampSeeThrough(const QImage& layer, QImage& image, int minAlpha) {
   image.setPixel(0, image.height() - 1, kKeyColour);
 }
 
-void AddRim(QImage& layer, QColor colour, int minAlpha) {
-  layer = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  const QImage src = layer.copy();
-  const QRgb rim = qPremultiply(colour.rgba());
-  const int w = src.width(), h = src.height();
-  auto covered = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < w && y < h &&
-           qAlpha(reinterpret_cast<const QRgb*>(src.constScanLine(y))[x]) >= minAlpha;
-  };
+namespace {
+
+void AddRing(QImage& layer, QRgb rim, int minAlpha) {
+  const int w = layer.width(), h = layer.height();
+  // Which pixels were covered before the ring, with a clear border round them, so the
+  // neighbours of every pixel can be looked up without bounds checks.
+  const int stride = w + 2;
+  std::vector<std::uint8_t> covered(size_t(stride) * (h + 2), 0);
+  for (int y = 0; y < h; ++y) {
+    const QRgb* in = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+    std::uint8_t* row = covered.data() + size_t(y + 1) * stride + 1;
+    for (int x = 0; x < w; ++x) row[x] = qAlpha(in[x]) >= minAlpha;
+  }
   for (int y = 0; y < h; ++y) {
     QRgb* out = reinterpret_cast<QRgb*>(layer.scanLine(y));
+    const std::uint8_t* row = covered.data() + size_t(y + 1) * stride + 1;
     for (int x = 0; x < w; ++x) {
-      if (covered(x, y)) continue;
-      if (covered(x - 1, y) || covered(x + 1, y) || covered(x, y - 1) || covered(x, y + 1)) out[x] = rim;
+      if (row[x]) continue;
+      if (row[x - 1] || row[x + 1] || row[x - stride] || row[x + stride]) out[x] = rim;
     }
   }
 }
 
+}  // namespace
+
+void AddRim(QImage& layer, QColor colour, int minAlpha) {
+  layer = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const int rings = std::max(1, static_cast<int>(std::lround(gFactor)));
+  for (int i = 0; i < rings; ++i) AddRing(layer, qPremultiply(colour.rgba()), minAlpha);
+}
+
 // ---- facing ---------------------------------------------------------------------------
 
-QTransform FacingTransform(QSizeF design, QSize target, Facing facing) {
+QTransform FacingTransform(QSizeF design, QSizeF target, Facing facing) {
   const double tw = target.width(), th = target.height();
   switch (facing) {
     case Facing::Right:
@@ -91,18 +141,36 @@ QImage DrawFacing(QSize target, QSizeF design, Facing facing,
   QImage layer = NewLayer(target);
   QPainter p(&layer);
   Smooth(p);
-  p.setTransform(FacingTransform(design, target, facing));
+  // At the picture's own size the span is the target; larger, the target is rounded up
+  // and the design keeps to its exact span.
+  p.setTransform(FacingTransform(design, gFactor == 1 ? QSizeF(target) : Span(), facing));
   draw(p);
   return layer;
 }
 
-QImage PlaceFacing(QSize target, const QImage& design, Facing facing) {
-  QImage layer = NewLayer(target);
-  QPainter p(&layer);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.setTransform(FacingTransform(design.size(), target, facing));
-  p.drawImage(0, 0, design);
-  return layer;
+QImage PlaceFacing(QSize target, const QImage& layer, QSizeF design, Facing facing) {
+  QImage placed = NewLayer(target);
+  if (gFactor == 1) {
+    QPainter p(&placed);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setTransform(FacingTransform(layer.size(), target, facing));
+    p.drawImage(0, 0, layer);
+    return placed;
+  }
+  // Larger, the layer already has the canvas's resolution: each target pixel takes the
+  // layer pixel under its centre, so mirroring or turning the design keeps it sharp.
+  const QTransform back = FacingTransform(design, Span(), facing).inverted();
+  const QImage src = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < target.height(); ++y) {
+    auto* out = reinterpret_cast<QRgb*>(placed.scanLine(y));
+    for (int x = 0; x < target.width(); ++x) {
+      const QPointF at = back.map(QPointF(x + 0.5, y + 0.5)) * gFactor;
+      const int lx = static_cast<int>(std::floor(at.x())), ly = static_cast<int>(std::floor(at.y()));
+      if (lx >= 0 && ly >= 0 && lx < src.width() && ly < src.height())
+        out[x] = reinterpret_cast<const QRgb*>(src.constScanLine(ly))[lx];
+    }
+  }
+  return placed;
 }
 
 void PaintFacing(QImage& image, QSizeF design, Facing facing,
@@ -180,14 +248,17 @@ QColor RampColour(RampStops stops, double v) {
 }
 
 void PaintField(QImage& layer, RampStops stops, double cut,
-                const std::function<double(int, int)>& value) {
+                const std::function<double(double, double)>& value) {
   const int w = layer.width(), h = layer.height();
-  for (int y = 0; y < h; ++y)
+  for (int y = 0; y < h; ++y) {
+    const double dy = DesignAt(y);
+    auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
     for (int x = 0; x < w; ++x) {
-      const double v = value(x, y);
+      const double v = value(DesignAt(x), dy);
       if (v < cut) continue;
-      layer.setPixel(x, y, qPremultiply(RampColour(stops, v).rgba()));
+      line[x] = qPremultiply(RampColour(stops, v).rgba());
     }
+  }
 }
 
 // ---- drawing --------------------------------------------------------------------------

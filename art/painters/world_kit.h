@@ -29,6 +29,31 @@ bool PaintDevicePicture(std::string_view name, QImage& image);
 // The sky behind every sprite of the playfield.
 inline const QColor kSky(0, 0, 128);
 
+// ---- the factor -----------------------------------------------------------------------
+// A picture is designed at its own size and may be painted larger, for a larger screen.
+// Painters work in design pixels: vector parts through a painter scaled by the factor,
+// pixel fields by sampling each canvas pixel's centre in design pixels. At factor 1 every
+// canvas pixel is exactly its design pixel, so the picture at its own size never changes.
+
+// Set for the length of one picture by PaintWorldPicture.
+void SetCanvas(QSize design, double factor);
+double Factor();     // canvas pixels per design pixel
+QSize DesignSize();  // the picture's own size, in design pixels
+// The picture's extent on the canvas: its own size times the factor (not rounded).
+QSizeF Span();
+// The canvas size that holds a design of `design` pixels (each side rounded up).
+QSize CanvasSize(QSizeF design);
+// The design coordinate of a canvas pixel's centre, counted like a design pixel's index
+// (pixel n of the picture at its own size is n).
+double DesignAt(int canvasPixel);
+// The design pixel a canvas pixel lies in, clamped to 0..cells-1 (the last canvas pixel of
+// a rounded-up side may reach past the design).
+int DesignCell(int canvasPixel, int cells);
+// The canvas pixels [first, last) that lie in design pixel `cell`.
+std::pair<int, int> CanvasPixels(int cell);
+// Scales a painter on a canvas so that it draws in design pixels.
+void ToDesign(QPainter& p);
+
 // ---- layers ---------------------------------------------------------------------------
 
 // A fully transparent ARGB layer.
@@ -39,8 +64,8 @@ QImage NewLayer(QSize size);
 // because that pixel names the see-through colour.
 void StampSeeThrough(const QImage& layer, QImage& image, int minAlpha = 110);
 
-// Puts a one-pixel rim of `colour` around the covered part of a layer (sprites read better
-// against the dark sky with a dark rim).
+// Puts a rim of `colour` one design pixel wide (rounded to whole canvas pixels) around the
+// covered part of a layer (sprites read better against the dark sky with a dark rim).
 void AddRim(QImage& layer, QColor colour, int minAlpha = 110);
 
 // ---- facing ---------------------------------------------------------------------------
@@ -53,15 +78,16 @@ enum class Facing {
 };
 
 // Maps a right-facing design of size `design` onto a target of size `target`.
-QTransform FacingTransform(QSizeF design, QSize target, Facing facing);
+QTransform FacingTransform(QSizeF design, QSizeF target, Facing facing);
 
 // A layer of `target` size with the right-facing design drawn by `draw` (in design
-// coordinates) facing `facing`; the design is stretched to fill the target.
+// coordinates) facing `facing`; the design is stretched to fill the picture's span.
 QImage DrawFacing(QSize target, QSizeF design, Facing facing,
                   const std::function<void(QPainter&)>& draw);
 
-// The same for a design that is already a layer.
-QImage PlaceFacing(QSize target, const QImage& design, Facing facing);
+// The same for a design of `design` pixels that is already a layer painted at the factor
+// (CanvasSize(design) pixels).
+QImage PlaceFacing(QSize target, const QImage& layer, QSizeF design, Facing facing);
 
 // Paints a see-through picture whose design faces right. The most common use.
 void PaintFacing(QImage& image, QSizeF design, Facing facing,
@@ -83,9 +109,10 @@ double Fbm(double x, double y, int seed, int octaves = 4, int period = 0);
 using RampStops = std::initializer_list<std::pair<double, QColor>>;
 QColor RampColour(RampStops stops, double v);
 
-// Fills `layer` from a field: value(x, y) in 0..1; below `cut` the pixel stays clear.
+// Fills `layer` (painted at the factor) from a field: value(x, y) in 0..1 at each canvas
+// pixel's centre in design coordinates (see DesignAt); below `cut` the pixel stays clear.
 void PaintField(QImage& layer, RampStops stops, double cut,
-                const std::function<double(int, int)>& value);
+                const std::function<double(double, double)>& value);
 
 // ---- drawing --------------------------------------------------------------------------
 

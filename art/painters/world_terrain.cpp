@@ -18,10 +18,12 @@ constexpr double kPi = std::numbers::pi;
 
 // A 40 x 40 stone block: a two-pixel bevel round the edge and three bricks inside (one long
 // brick on top, two below), each with its own small bevel and a grainy face. The edges meet
-// cleanly when blocks stand side by side or on top of each other.
+// cleanly when blocks stand side by side or on top of each other. Larger, the bevels and
+// brick edges keep their design widths and the grain is sampled finer; the last canvas
+// column and row (a rounded-up side) continue the outer bevel.
 void PaintBlock(QImage& image, QColor base, int seed) {
-  const int n = image.width();
-  const int m = image.height();
+  const int n = DesignSize().width();
+  const int m = DesignSize().height();
   struct Brick {
     int x0, y0, x1, y1;  // inclusive
   };
@@ -32,8 +34,13 @@ void PaintBlock(QImage& image, QColor base, int seed) {
       {n / 2, mid, n - 3, m - 3},
   };
   const QColor mortar = Shade(base, 0.42);
-  for (int y = 0; y < m; ++y) {
-    for (int x = 0; x < n; ++x) {
+  for (int cy = 0; cy < image.height(); ++cy) {
+    // the distances to the edges are whole design pixels, counted from the pixel's centre
+    const double vd = std::min((cy + 0.5) / Factor(), m - 1e-6);
+    const int y = static_cast<int>(std::floor(vd));
+    for (int cx = 0; cx < image.width(); ++cx) {
+      const double ud = std::min((cx + 0.5) / Factor(), n - 1e-6);
+      const int x = static_cast<int>(std::floor(ud));
       QColor c = mortar;
       // outer bevel
       const int dl = x, dt = y, dr = n - 1 - x, db = m - 1 - y;
@@ -48,7 +55,7 @@ void PaintBlock(QImage& image, QColor base, int seed) {
       } else {
         for (const Brick& b : bricks) {
           if (x < b.x0 || x > b.x1 || y < b.y0 || y > b.y1) continue;
-          const double grain = Fbm(x / 5.0, y / 5.0, seed, 3);
+          const double grain = Fbm(DesignAt(cx) / 5.0, DesignAt(cy) / 5.0, seed, 3);
           const double fleck = Hash(x, y, seed + 7);
           double f = 0.86 + 0.26 * grain + (fleck > 0.93 ? 0.12 : 0) - (fleck < 0.05 ? 0.1 : 0);
           if (y == b.y0 || x == b.x0) f = 1.3;
@@ -57,7 +64,7 @@ void PaintBlock(QImage& image, QColor base, int seed) {
           c = Shade(base, f);
         }
       }
-      image.setPixel(x, y, c.rgb());
+      image.setPixel(cx, cy, c.rgb());
     }
   }
   // a couple of hairline cracks, different in every colour
@@ -66,8 +73,13 @@ void PaintBlock(QImage& image, QColor base, int seed) {
     const int cy = 5 + static_cast<int>(Hash(i, 2, seed) * (m - 12));
     int x = cx, y = cy;
     for (int k = 0; k < 4; ++k) {
-      const QColor here = QColor::fromRgb(image.pixel(x, y));
-      if (here != mortar) image.setPixel(x, y, Mix(here, Shade(base, 0.6), 0.6).rgb());
+      const auto [left, right] = CanvasPixels(x);
+      const auto [top, bottom] = CanvasPixels(y);
+      for (int py = top; py < bottom; ++py)
+        for (int px = left; px < right; ++px) {
+          const QColor here = QColor::fromRgb(image.pixel(px, py));
+          if (here != mortar) image.setPixel(px, py, Mix(here, Shade(base, 0.6), 0.6).rgb());
+        }
       x += Hash(k, i, seed + 3) > 0.5 ? 1 : 0;
       y += 1;
     }
@@ -83,7 +95,7 @@ QColor WaterColour(double y) {
                     y / 40.0);
 }
 
-double RippleLight(int x, int y, int frame) {
+double RippleLight(double x, double y, int frame) {
   const double wave = std::sin(2 * kPi * (x / 20.0) + y * 0.9 + frame * kPi);
   const double n = Noise(x / 5.0, y / 3.0, 41 + frame, 8);
   return (wave > 0.75 && n > 0.45) ? 1.0 : 0.0;
@@ -91,15 +103,17 @@ double RippleLight(int x, int y, int frame) {
 
 // The deadly water tile: deep water with light ripples and a few bubbles.
 void PaintWaterTile(QImage& image) {
-  for (int y = 0, rows = image.height(); y < rows; ++y)
-    for (int x = 0, columns = image.width(); x < columns; ++x) {
+  for (int py = 0, rows = image.height(); py < rows; ++py)
+    for (int px = 0, columns = image.width(); px < columns; ++px) {
+      const double x = DesignAt(px), y = DesignAt(py);
       QColor c = WaterColour(y);
       c = Shade(c, 0.94 + 0.12 * Fbm(x / 10.0, y / 6.0, 17, 3, 4));
       if (RippleLight(x, y, 0) > 0) c = Mix(c, QColor(150, 210, 250), 0.45);
-      image.setPixel(x, y, c.rgb());
+      image.setPixel(px, py, c.rgb());
     }
   QPainter p(&image);
   Smooth(p);
+  ToDesign(p);
   const QPointF bubbles[] = {{9, 28}, {13, 22}, {29, 32}, {31, 16}, {22, 35}};
   const double radii[] = {2.2, 1.4, 1.8, 1.3, 1.1};
   for (int i = 0; i < 5; ++i) {
@@ -113,7 +127,7 @@ void PaintWaterTile(QImage& image) {
 }
 
 // Height of a liquid surface at column x, for a frame (the crest line, in rows).
-double CrestLine(int x, int frame, double level, double swell) {
+double CrestLine(double x, int frame, double level, double swell) {
   const double phase = frame * kPi;
   return level + swell * std::sin(2 * kPi * x / 20.0 + phase) +
          0.8 * std::sin(2 * kPi * x / 40.0 - phase * 0.5);
@@ -122,15 +136,19 @@ double CrestLine(int x, int frame, double level, double swell) {
 // The water surface (two frames): wave crests with foam against the sky, water below that
 // runs on into the tile.
 void PaintWaterSurface(QImage& image, int frame) {
-  for (int x = 0, columns = image.width(); x < columns; ++x) {
+  const QSize own = DesignSize();
+  for (int px = 0, columns = image.width(); px < columns; ++px) {
+    const double x = DesignAt(px);
     const double crest = CrestLine(x, frame, 6.0, 2.0);
-    for (int y = 0, rows = image.height(); y < rows; ++y) {
+    for (int py = 0, rows = image.height(); py < rows; ++py) {
+      const double y = DesignAt(py);
       QColor c;
       const double d = y - crest;
       if (d < -0.5) {
         c = kSky;
         // spray droplets above the crests
-        if (d > -3.5 && Hash(x, y, 90 + frame) > 0.9) c = QColor(150, 210, 245);
+        if (d > -3.5 && Hash(DesignCell(px, own.width()), DesignCell(py, own.height()), 90 + frame) > 0.9)
+          c = QColor(150, 210, 245);
       } else if (d < 0.7) {
         c = QColor(225, 245, 255);
       } else if (d < 2.0) {
@@ -140,17 +158,19 @@ void PaintWaterSurface(QImage& image, int frame) {
         c = Shade(c, 0.94 + 0.12 * Fbm(x / 10.0, y / 6.0, 17, 3, 4));
         if (RippleLight(x, y, frame) > 0) c = Mix(c, QColor(150, 210, 250), 0.45);
       }
-      image.setPixel(x, y, c.rgb());
+      image.setPixel(px, py, c.rgb());
     }
   }
 }
 
 // The acid surface (two frames): a bubbling lime-green film that thins out into the water.
 void PaintAcidSurface(QImage& image, int frame) {
-  const int h = image.height();
-  for (int x = 0, columns = image.width(); x < columns; ++x) {
+  const int h = DesignSize().height();
+  for (int px = 0, columns = image.width(); px < columns; ++px) {
+    const double x = DesignAt(px);
     const double crest = CrestLine(x, frame, 7.0, 1.3);
-    for (int y = 0; y < h; ++y) {
+    for (int py = 0, rows = image.height(); py < rows; ++py) {
+      const double y = DesignAt(py);
       QColor c;
       const double d = y - crest;
       if (d < -0.5) {
@@ -165,12 +185,13 @@ void PaintAcidSurface(QImage& image, int frame) {
         c = Shade(c, 0.9 + 0.2 * Fbm(x / 5.0, y / 4.0 + frame * 3, 23, 3, 8));
         if (y >= h - 4) c = Mix(c, WaterColour(y), (y - (h - 5)) / 5.0);
       }
-      image.setPixel(x, y, c.rgb());
+      image.setPixel(px, py, c.rgb());
     }
   }
   // bubbles in the film and bubbles bursting above it; they move between the frames
   QPainter p(&image);
   Smooth(p);
+  ToDesign(p);
   const double shift = frame * 3.0;
   const QPointF inside[] = {{6, 13}, {17, 11}, {27, 15}, {35, 12}};
   for (QPointF b : inside) {
@@ -197,9 +218,10 @@ const RampStops kFlameRamp = {{0.0, QColor(150, 20, 10)},  {0.25, QColor(215, 50
 // The fire tile: glowing embers, bright at the top where the flames stand, coal-dark with
 // burning cracks further down.
 void PaintFireTile(QImage& image) {
-  const int h = image.height();
-  for (int y = 0; y < h; ++y)
-    for (int x = 0, columns = image.width(); x < columns; ++x) {
+  const int h = DesignSize().height();
+  for (int py = 0, rows = image.height(); py < rows; ++py)
+    for (int px = 0, columns = image.width(); px < columns; ++px) {
+      const double x = DesignAt(px), y = DesignAt(py);
       const double heat = 1.0 - double(y) / h;
       const double n = Fbm(x / 8.0, y / 8.0, 61, 4, 5);
       const double ridge = 1.0 - std::abs(2.0 * Noise(x / 5.0, y / 5.0, 62, 8) - 1.0);
@@ -212,15 +234,15 @@ void PaintFireTile(QImage& image) {
                              {0.9, QColor(255, 200, 60)},
                              {1.0, QColor(255, 235, 140)}},
                             std::clamp(v, 0.0, 1.0));
-      image.setPixel(x, y, c.rgb());
+      image.setPixel(px, py, c.rgb());
     }
 }
 
 // The flames over a fire tile (three frames): tongues of fire rising from the bottom edge.
 void PaintFireSurface(QImage& image, int frame) {
   QImage layer = NewLayer(image.size());
-  const int h = image.height();
-  PaintField(layer, kFlameRamp, 0.18, [&](int x, int y) {
+  const int h = DesignSize().height();
+  PaintField(layer, kFlameRamp, 0.18, [&](double x, double y) {
     const double up = double(h - 1 - y) / (h - 1);  // 0 at the bottom, 1 at the top
     const double tongues = 0.5 + 0.5 * std::sin(2 * kPi * x / 10.0 + frame * 2.1 +
                                                  std::sin(x * 0.7 + frame) * 0.6);
@@ -284,7 +306,7 @@ void DrawGoalSign(QPainter& p, QSize size) {
 }
 
 void PaintGoalSign(QImage& image) {
-  const QSize size = image.size();
+  const QSize size = DesignSize();
   PaintFacing(image, size, Facing::Right, [&](QPainter& p) { DrawGoalSign(p, size); });
 }
 
@@ -301,7 +323,9 @@ void DrawGoal(QPainter& p, QSize size) {
 
   // the glowing field inside the frame
   {
-    QImage field = NewLayer(QSize(int(w), int(ground)));
+    // only as large as the inside of the frame, where it shows
+    const QRectF inside(12, 40, w - 24, ground - 40);
+    QImage field = NewLayer(CanvasSize(inside.size()));
     const QPointF c(w / 2, ground * 0.55);
     PaintField(field,
                {{0.0, QColor(20, 30, 120)},
@@ -309,7 +333,8 @@ void DrawGoal(QPainter& p, QSize size) {
                 {0.7, QColor(80, 190, 240)},
                 {0.9, QColor(200, 245, 255)},
                 {1.0, QColor(255, 255, 255)}},
-               0.0, [&](int x, int y) {
+               0.0, [&](double fx, double fy) {
+                 const double x = fx + inside.left(), y = fy + inside.top();
                  const double dx = (x - c.x()) / 32.0, dy = (y - c.y()) / 90.0;
                  const double r = std::sqrt(dx * dx + dy * dy);
                  const double a = std::atan2(dy, dx);
@@ -319,7 +344,7 @@ void DrawGoal(QPainter& p, QSize size) {
                                        0.25 * std::max(0.0, 0.6 - r),
                                    0.0, 1.0);
                });
-    p.drawImage(QRectF(12, 40, w - 24, ground - 40), field, QRectF(12, 40, w - 24, ground - 40));
+    p.drawImage(inside, field, QRectF(QPointF(0, 0), inside.size() * Factor()));
   }
 
   // posts with bricks
@@ -416,7 +441,7 @@ void DrawGoal(QPainter& p, QSize size) {
 }
 
 void PaintGoal(QImage& image, Facing facing) {
-  const QSize size = image.size();
+  const QSize size = DesignSize();
   PaintFacing(image, size, facing, [&](QPainter& p) { DrawGoal(p, size); });
 }
 

@@ -107,8 +107,8 @@ void DrawRocket(QPainter& p) {
 
 // The flamethrower's jet, pointing right (281 x 52): narrow and white-hot at the nozzle on
 // the left, widening into billowing orange fire that breaks up into tatters at the tip.
-QImage FlameJetDesign(QSize size) {
-  QImage layer = NewLayer(size);
+QImage FlameJetDesign(QSizeF size) {
+  QImage layer = NewLayer(CanvasSize(size));
   const double len = size.width();
   const double mid = size.height() / 2.0;
   PaintField(layer,
@@ -118,8 +118,8 @@ QImage FlameJetDesign(QSize size) {
               {0.65, QColor(255, 185, 45)},
               {0.85, QColor(255, 240, 150)},
               {1.0, QColor(255, 255, 235)}},
-             0.16, [&](int x, int y) {
-               const double t = x / len;
+             0.16, [&](double x, double y) {
+               const double t = std::max(0.0, x / len);  // the first canvas pixel reaches before the design
                const double wobble = 3.0 * (Fbm(x / 40.0, 0.5, 5, 2) - 0.5) * t * 2;
                const double radius =
                    (3.0 + 23.0 * std::pow(t, 0.5)) * (0.85 + 0.3 * Fbm(x / 22.0, 3.0, 6, 3));
@@ -136,8 +136,8 @@ QImage FlameJetDesign(QSize size) {
 
 // An alien plasma bolt flying right (76 x 35 design): a glowing orb in front, a wavering
 // tail of sparks behind.
-QImage PlasmaBoltDesign(QSize size) {
-  QImage layer = NewLayer(size);
+QImage PlasmaBoltDesign(QSizeF size) {
+  QImage layer = NewLayer(CanvasSize(size));
   const double w = size.width(), h = size.height();
   const QPointF orb(w - 16.5, h / 2.0);
   const double orbRadius = h / 2.0 - 2.5;
@@ -147,27 +147,30 @@ QImage PlasmaBoltDesign(QSize size) {
               {0.55, QColor(90, 230, 240)},
               {0.8, QColor(200, 255, 250)},
               {1.0, QColor(255, 255, 255)}},
-             0.14, [&](int x, int y) {
+             0.14, [&](double x, double y) {
                const double ox = (x - orb.x()) / orbRadius, oy = (y - orb.y()) / orbRadius;
                const double r = std::sqrt(ox * ox + oy * oy);
                const double flicker = Fbm(x / 4.0, y / 4.0, 77, 3) - 0.5;
                double v = 1.05 - r * 0.85 + 0.35 * flicker;
                if (x < orb.x()) {
-                 const double t = x / orb.x();  // 0 at the end of the tail, 1 at the orb
+                 const double t = std::max(0.0, x / orb.x());  // 0 at the end of the tail, 1 at the orb
                  const double wave = std::sin(x * 0.32) * 3.0 * (1 - t);
                  const double half = 1.0 + (orbRadius * 0.75) * std::pow(t, 1.3);
                  const double d = std::abs(y - orb.y() - wave) / half;
                  const double tail = (1.0 - d) * (0.35 + 0.6 * t) + 0.5 * flicker * (1 - t);
                  v = std::max(v, tail);
                }
-               if (Hash(x, y, 78) > 0.985 && x < orb.x()) v = std::max(v, 0.6);
+               // sparks: single design pixels
+               const int cx = static_cast<int>(std::floor(x + 0.5)), cy = static_cast<int>(std::floor(y + 0.5));
+               if (Hash(cx, cy, 78) > 0.985 && x < orb.x()) v = std::max(v, 0.6);
                return std::clamp(v, 0.0, 1.0);
              });
   return layer;
 }
 
-void StampLayer(const QImage& layer, QImage& image, Facing facing, QColor rim = QColor()) {
-  QImage placed = PlaceFacing(image.size(), layer, facing);
+void StampLayer(const QImage& layer, QSizeF design, QImage& image, Facing facing,
+                QColor rim = QColor()) {
+  QImage placed = PlaceFacing(image.size(), layer, design, facing);
   if (rim.isValid()) AddRim(placed, rim);
   StampSeeThrough(placed, image);
 }
@@ -206,17 +209,19 @@ bool PaintWeaponPicture(std::string_view name, QImage& image) {
   }
   if (name == "ImageFlammeR" || name == "ImageFlammeL" || name == "ImageFlammeOR" ||
       name == "ImageFlammeOL") {
-    const QImage jet = FlameJetDesign(QSize(281, 52));
+    const QSizeF design(281, 52);
+    const QImage jet = FlameJetDesign(design);
     const Facing f = name == "ImageFlammeR"   ? Facing::Right
                      : name == "ImageFlammeL" ? Facing::Left
                      : name == "ImageFlammeOR" ? Facing::Up
                                                : Facing::UpMirrored;
-    StampLayer(jet, image, f);
+    StampLayer(jet, design, image, f);
     return true;
   }
   if (name == "AlienSchussRechts" || name == "AlienSchussLinks") {
-    const QImage bolt = PlasmaBoltDesign(QSize(76, 35));
-    StampLayer(bolt, image, name.ends_with("Rechts") ? Facing::Right : Facing::Left);
+    const QSizeF design(76, 35);
+    const QImage bolt = PlasmaBoltDesign(design);
+    StampLayer(bolt, design, image, name.ends_with("Rechts") ? Facing::Right : Facing::Left);
     return true;
   }
   return false;

@@ -70,7 +70,9 @@ class PicturesTest : public QObject {
   void ownSizeUnchanged();
   void paintedAtAFactor_data();
   void paintedAtAFactor();
-  void heroinePaintedAtEveryFactor();
+  void everyPicturePaintedAtEveryFactor();
+  void tilesWrapAtEveryFactor_data();
+  void tilesWrapAtEveryFactor();
 };
 
 // Every picture at its own size, as the game showed it before pictures could be painted at
@@ -96,26 +98,38 @@ void PicturesTest::paintedAtAFactor_data() {
     for (double f : kFactors) QTest::addRow("%s x%g", Name(p.Name).constData(), f) << Name(p.Name) << f;
 }
 
-// A picture painted larger (where its painter can) is the same picture: its size rounded
-// up from the factor, its see-through shape where the original's is (sampled at each original
-// pixel's centre; only the edges may differ), the key colour still in its bottom-left pixel,
-// and the same colours in the same places (the mean over 4 x 4 blocks of original pixels).
+// A picture painted larger is the same picture: its size rounded up from the factor, its
+// see-through shape where the original's is (each original pixel against most of the larger
+// picture's pixels in it; only the edges may differ), the key colour still in its bottom-left
+// pixel (an opaque picture: no key colour anywhere, not even in the rounded-up last column
+// and row), and the same colours in the same places (the mean over 4 x 4 blocks of original
+// pixels).
 void PicturesTest::paintedAtAFactor() {
   QFETCH(QByteArray, name);
   QFETCH(double, factor);
   const std::string_view n(name.constData(), size_t(name.size()));
   const QImage large = art::PaintPicture(n, factor);
-  if (large.isNull()) QSKIP("painted at its own size only; the window enlarges it");
+  QVERIFY(!large.isNull());
   const QImage own = art::PaintPicture(n);
   QCOMPARE(large.width(), int(std::ceil(own.width() * factor)));
   QCOMPARE(large.height(), int(std::ceil(own.height() * factor)));
-  QCOMPARE(Rgb(large.pixel(0, large.height() - 1)), Rgb(own.pixel(0, own.height() - 1)));
+  if (IsOpaque(n))
+    QCOMPARE(KeyPixels(large), 0);
+  else
+    QCOMPARE(Rgb(large.pixel(0, large.height() - 1)), Rgb(own.pixel(0, own.height() - 1)));
+  // The larger pixels whose centres lie in original pixel n: [ceil(n f - 1/2), ceil((n + 1) f - 1/2)).
+  const auto first = [factor](int n) { return int(std::ceil(n * factor - 0.5)); };
   int agree = 0;
   for (int y = 0; y < own.height(); ++y)
     for (int x = 0; x < own.width(); ++x) {
-      const QPoint at(std::min(large.width() - 1, int((x + 0.5) * factor)),
-                      std::min(large.height() - 1, int((y + 0.5) * factor)));
-      agree += (Rgb(own.pixel(x, y)) == kKey) == (Rgb(large.pixel(at)) == kKey);
+      int seeThrough = 0, all = 0;
+      for (int ly = first(y); ly < std::min(large.height(), first(y + 1)); ++ly)
+        for (int lx = first(x); lx < std::min(large.width(), first(x + 1)); ++lx) {
+          seeThrough += Rgb(large.pixel(lx, ly)) == kKey;
+          ++all;
+        }
+      // half and half is an edge that may go either way
+      agree += Rgb(own.pixel(x, y)) == kKey ? 2 * seeThrough >= all : 2 * seeThrough <= all;
     }
   QVERIFY2(agree >= 0.9 * own.width() * own.height(), "the see-through shape differs");
   const QImage back = large.scaled(own.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -135,12 +149,50 @@ void PicturesTest::paintedAtAFactor() {
   if (blocks > 0) QVERIFY2(difference / blocks < 24, "the colours differ");
 }
 
-// The heroine is what the player looks at all the time: every picture of her body is
-// painted at the screen's factor, not enlarged.
-void PicturesTest::heroinePaintedAtEveryFactor() {
-  for (const char* name : {"BrixaRechts", "BrixaLinks", "BrixaRunterRechts", "BrixaHochLinks",
-                           "PistoleRechts", "SitzGewherLinks", "ObenPistoleRechts"})
-    for (double f : kFactors) QVERIFY2(!art::PaintPicture(name, f).isNull(), name);
+// Every picture is painted at the screen's factor, also at factors between the usual ones (a
+// window) and above them, never left to the window to enlarge; painting it twice gives the
+// same pixels (the window paints each picture once per factor and shares it).
+void PicturesTest::everyPicturePaintedAtEveryFactor() {
+  for (const art::PictureSize& p : art::AllPictures())
+    for (double f : {1.171875, 1.40625, 2.0, 2.8125, 3.5}) {
+      const QImage large = art::PaintPicture(p.Name, f);
+      const std::string what = std::string(p.Name) + " x" + std::to_string(f);
+      QVERIFY2(!large.isNull(), what.c_str());
+      QVERIFY2(large.size() == QSize(int(std::ceil(p.Width * f)), int(std::ceil(p.Height * f))), what.c_str());
+      if (f == 2.0) QVERIFY2(large == art::PaintPicture(p.Name, f), what.c_str());
+    }
+  QVERIFY(art::PaintPicture(art::kEmptyPictureName, 2).isNull());
+}
+
+void PicturesTest::tilesWrapAtEveryFactor_data() {
+  QTest::addColumn<QByteArray>("name");
+  QTest::addColumn<double>("factor");
+  for (const char* name : {"GrauerBlock", "BlauerBlock", "SteinWasser", "FeuerVorschau", "HalbWasserBild1",
+                           "HalbWasserBild2", "HalbSaureBild1", "HalbSaureBild2"})
+    for (double f : kFactors) QTest::addRow("%s x%g", name, f) << QByteArray(name) << f;
+}
+
+// Tiles laid side by side: a tile's last column meets the next tile's first. Placed by its
+// rounded edges, a tile at a factor shows its picture cut one column short or whole, so
+// both of those last columns must meet the first column as well as the picture at its own
+// size does (the mean step in grey across the joint; a larger picture's steps between
+// neighbours are only smaller).
+void PicturesTest::tilesWrapAtEveryFactor() {
+  QFETCH(QByteArray, name);
+  QFETCH(double, factor);
+  const std::string_view n(name.constData(), size_t(name.size()));
+  const auto joint = [](const QImage& image, int last) {
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y) sum += std::abs(qGray(image.pixel(last, y)) - qGray(image.pixel(0, y)));
+    return sum / image.height();
+  };
+  const QImage own = art::PaintPicture(n);
+  const QImage large = art::PaintPicture(n, factor);
+  const double allowed = joint(own, own.width() - 1) + 4;
+  const int shown = int(std::floor(own.width() * factor));  // the narrower of the two places
+  for (int last : {shown - 1, large.width() - 1})
+    QVERIFY2(joint(large, last) <= allowed,
+             qPrintable(QString("joint at column %1: %2, at its own size %3").arg(last).arg(joint(large, last)).arg(allowed - 4)));
 }
 
 void PicturesTest::everyPicture_data() {

@@ -10,6 +10,8 @@
 // eggHitAtPhysicalCoordinates: in level 9 a click on an egg's painted place hits it.
 // ownPictureSmoothGamePictureSharp: a player's picture is enlarged smoothly, the game's
 // pictures without blurring.
+// worldPicturesPaintedSharp: the world's pictures are painted at the factor, with hard
+// edges where the 1x picture enlarged would have soft ones.
 // factorOneIsPixelForPixel: at factor 1 the window shows exactly the frame the playfield
 // painter paints at the form's own size.
 
@@ -18,10 +20,10 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "scaled_frame.h"
 #include "started_game.h"
 #include "ui/qt/display_scale.h"
 #include "ui/qt/pixels.h"
@@ -56,15 +58,20 @@ int PaintedRows(Game& g, ui::Sprite& sprite) {
   sprite.Visible = false;
   const QImage without = Painted(g);
   sprite.Visible = true;
-  int first = -1, last = -1;
-  for (int y = 0; y < with.height(); ++y)
-    for (int x = 0; x < with.width(); ++x)
-      if (with.pixel(x, y) != without.pixel(x, y)) {
-        if (first < 0) first = y;
-        last = y;
-        break;
-      }
-  return first < 0 ? 0 : last - first + 1;
+  return scaled_frame::ChangedRows(with, without);
+}
+
+// Soft edges: pixels that lie clearly between their left and right neighbours where those two
+// differ a lot, as the smoothing step of an enlargement leaves them. A picture painted at
+// its size has such pixels only where the design itself has a thin step.
+int SoftEdgePixels(const QImage& image) {
+  int soft = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 1; x + 1 < image.width(); ++x) {
+      const int l = qGray(image.pixel(x - 1, y)), c = qGray(image.pixel(x, y)), r = qGray(image.pixel(x + 1, y));
+      soft += std::abs(l - r) > 40 && std::min(l, r) + 8 < c && c + 8 < std::max(l, r);
+    }
+  return soft;
 }
 
 }  // namespace
@@ -130,24 +137,10 @@ class ScaleTest : public QObject {
     const int rows = PaintedRows(g, g.Brixa());
     QVERIFY2(std::abs(rows - std::lround(141 * factor)) <= 1, qPrintable(QString::number(rows)));
 
-    // The floor: every pair of visible blocks side by side in the same row, sampled along
-    // the middle row of their pictures from the first block's left to the second's right.
-    std::map<std::pair<int, int>, const ui::Sprite*> blocks;  // (top, left)
-    for (const auto& c : g.Form->Controls())
-      if (c->Kind == ui::ControlKind::Sprite && c->Visible && c->Width == 41 && c->Height == 41)
-        blocks[{c->Top, c->Left}] = static_cast<const ui::Sprite*>(c.get());
-    const QRgb sky = qRgb(g.Form->Colour.r, g.Form->Colour.g, g.Form->Colour.b);
+    // The floor: no sky between two blocks side by side.
     int pairs = 0;
-    for (const auto& [at, block] : blocks) {
-      if (!blocks.contains({at.first, at.second + 40})) continue;
-      const int y = ui::qt::ToPhysical(at.first + 20, factor);
-      const int from = ui::qt::ToPhysical(at.second, factor), to = ui::qt::ToPhysical(at.second + 80, factor);
-      if (y < 0 || y >= frame.height() || from < 0 || to > frame.width()) continue;
-      ++pairs;
-      for (int x = from; x < to; ++x)
-        QVERIFY2((frame.pixel(x, y) & RGB_MASK) != (sky & RGB_MASK),
-                 qPrintable(QString("sky between blocks at %1,%2").arg(x).arg(y)));
-    }
+    const QString sky = scaled_frame::SkyBetweenBlocks(*g.Form, frame, factor, pairs);
+    QVERIFY2(sky.isEmpty(), qPrintable(sky));
     QVERIFY(pairs > 10);
   }
 
@@ -201,6 +194,32 @@ class ScaleTest : public QObject {
       QVERIFY2(pureShare(*smooth) < 0.2, "a player's picture is enlarged in blocks");
       QVERIFY2(pureShare(*sharp) > 0.4, "a game picture is blurred");
     }
+  }
+
+  void worldPicturesPaintedSharp_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("factor");
+    for (const char* name : {"GrauerBlock", "RoterBlock", "FeuerVorschau", "HalbWasserBild1"})
+      for (double f : {1.40625, 2.8125}) QTest::addRow("%s x%g", name, f) << QString(name) << f;
+  }
+
+  // The picture the window shows at a factor, from the platform's own template, against the
+  // same picture at its own size enlarged sharply (what the window did before it could paint
+  // the world's pictures larger).
+  void worldPicturesPaintedSharp() {
+    QFETCH(QString, name);
+    QFETCH(double, factor);
+    ui::qt::QtPlatform platform;
+    const ui::Picture picture = platform.TemplatePicture(name.toStdString());
+    const QPixmap* own = ui::qt::PixmapFor(picture, false);
+    const QPixmap* painted = ui::qt::PixmapFor(picture, false, factor);
+    QVERIFY(own && painted);
+    const QImage large = painted->toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage stretched = ui::qt::SharpScaled(own->toImage().convertToFormat(QImage::Format_RGB32), large.size());
+    QCOMPARE(large.size(), stretched.size());
+    QVERIFY2(large != stretched, "the 1x picture enlarged");
+    const int soft = SoftEdgePixels(large), blurred = SoftEdgePixels(stretched);
+    QVERIFY2(2 * soft < blurred, qPrintable(QString("%1 soft edge pixels, enlarged %2").arg(soft).arg(blurred)));
   }
 
   void factorOneIsPixelForPixel_data() {
