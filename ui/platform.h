@@ -63,7 +63,7 @@ class Platform {
   // The types of the pads attached now, one entry per pad; none where there are no pads.
   virtual std::vector<PadType> PadTypes() const { return {}; }
   // Offers a pad's press to the form on top (Form::OnPadInput); true when it took it.
-  bool OfferPadInput(const PadType& type, int input);
+  virtual bool OfferPadInput(const PadType& type, int input);
   // Runs once the settings window has written the settings file: what follows the file
   // while the game runs (the pads) reads it again. Unset: nothing does.
   std::function<void()> OnSettingsWritten;
