@@ -96,7 +96,7 @@ TFormEinstellungen::TFormEinstellungen(ui::Platform& platform, std::filesystem::
   GroupBoxGamepad = &AddGroupBox(*this, "GroupBoxGamepad", nullptr, 0, 228, 273, 52, "Gamepad");
   CheckBoxRuetteln = &AddCheckBox(*this, "CheckBoxRuetteln", GroupBoxGamepad, kLabelLeft, 24, 0, "&Rütteln");
   CheckBoxRuetteln->Hint = "Das Gamepad rüttelt kurz, wenn die Heldin Energie verliert";
-  ButtonTasten = &AddButton(*this, "ButtonTasten", GroupBoxGamepad, 158, 18, 99, 25, "Ta&sten ...",
+  ButtonTasten = &AddButton(*this, "ButtonTasten", GroupBoxGamepad, 158, 20, 99, 25, "Ta&sten ...",
                             "Welche Taste am Gamepad was tut");
   ButtonTasten->OnClick = [this] { ButtonTastenClick(); };
 
