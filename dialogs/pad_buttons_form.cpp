@@ -1,6 +1,7 @@
 #include "dialogs/pad_buttons_form.h"
 
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "dialogs/form_kit.h"

@@ -272,6 +272,13 @@ class PadTest : public QObject {
       QTest::mouseClick(settingsWindow->findChild<QPushButton*>("ButtonTasten"), Qt::LeftButton);
       QTest::mouseClick(settingsWindow->findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
     });
+    // Windows the steps above fail to close are closed after a while: the test fails
+    // instead of hanging.
+    QTimer rescue;
+    QObject::connect(&rescue, &QTimer::timeout, [] {
+      if (QWidget* top = QApplication::activeModalWidget()) top->close();
+    });
+    rescue.start(10000);
     dialogs::TFormEinstellungen settingsForm(g.Game.Platform, ini);
     QCOMPARE(g.Game.Platform.ShowModal(settingsForm), int(ui::mrOk));
     QCOMPARE(seen, (QStringList{"Drücke eine Taste am Gamepad ...", "A, B"}));
