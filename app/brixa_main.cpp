@@ -24,7 +24,7 @@
 #include "game/brixa_form.h"
 #include "game/dialog_context_of.h"
 #include "pad/bound_keys.h"
-#include "pad/options.h"
+#include "settings/pad_settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_place.h"
 #include "settings/sound_settings.h"
@@ -113,7 +113,13 @@ int main(int argc, char** argv) {
   platform.SetDisplayOptions(display);
   game::TFormBrixa form(platform, savePath);
   ui::qt::PadPump pads;  // from the start menu on; the game's keys once its window is up
-  pads.SetOptions(pad::PadOptions::FromText(ini.SectionText(settings::kPadSection)));
+  pads.SetOptions(settings::PadOptionsOf(ini));
+  // The settings window lists the pads and binds their presses; its OK acts on them at once.
+  platform.PadList = [&pads] { return pads.PadTypes(); };
+  pads.OfferTo(&platform);
+  platform.OnSettingsWritten = [&pads, settingsPath] {
+    pads.SetOptions(settings::PadOptionsOf(settings::ReadSettingsFile(settingsPath).Ini));
+  };
 
   if (line.QuickStart()) form.StartChoice = menu::MenuChoice{line.Profile.value_or(""), line.Level.value_or("")};
   form.FormCreate();

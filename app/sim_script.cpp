@@ -15,6 +15,7 @@
 #include "app/sim_variables.h"
 #include "editor/brixa_save_form.h"
 #include "game/brixa_form.h"
+#include "pad/layout.h"
 #include "savefile/save_file.h"
 #include "ui/dialog_keys.h"
 
@@ -42,9 +43,9 @@ bool ParseInt(const std::string& s, long long lo, long long hi, long long& v) {
 std::string OneLine(const std::string& s) { return ui::headless::OneLine(s); }
 
 // The modal windows a `dialog` block can be queued for.
-constexpr std::array<std::string_view, 8> kWindowClasses{
-    "TFormBrixaMenu", "TFormOptions", "TFormTastenKonfi", "TFormCheatU",
-    "TFormHilfe",     "TFormCredits", "TFormPause",       "TFormEinstellungen",
+constexpr std::array<std::string_view, 9> kWindowClasses{
+    "TFormBrixaMenu", "TFormOptions", "TFormTastenKonfi", "TFormCheatU",        "TFormHilfe",
+    "TFormCredits",   "TFormPause",   "TFormEinstellungen", "TFormGamepadTasten",
 };
 
 // The commands of a block, with how many words follow each.
@@ -52,9 +53,9 @@ struct BlockCommand {
   std::string_view Name;
   int Args;
 };
-constexpr std::array<BlockCommand, 13> kBlockCommands{{
+constexpr std::array<BlockCommand, 14> kBlockCommands{{
     {"click", 1}, {"type", 2}, {"select", 2}, {"leave", 1}, {"key", 1}, {"down", 1}, {"up", 1},
-    {"close", 0}, {"state", 1}, {"items", 1}, {"caption", 1}, {"get", 1}, {"print", 1},
+    {"close", 0}, {"state", 1}, {"items", 1}, {"caption", 1}, {"get", 1}, {"print", 1}, {"padinput", 2},
 }};
 
 bool IsWindowAction(const std::string& cmd) {
@@ -71,6 +72,7 @@ std::string CheckWindowAction(const std::vector<std::string>& w) {
       return w[0] + " takes " + std::to_string(c.Args) + " argument(s)";
     if ((w[0] == "key" || w[0] == "down" || w[0] == "up") && KeyCode(w[1]) < 0)
       return "unknown key " + w[1];
+    if (w[0] == "padinput" && !pad::InputNamed(w[2])) return "unknown pad input " + w[2];
   }
   return {};
 }
@@ -383,6 +385,16 @@ std::string Runner::ExecuteOnForm(ui::Form& form, const std::vector<std::string>
     return {};
   }
   if (cmd == "print") return Print(form, w[1]);
+  if (cmd == "padinput") {
+    // A press on an attached pad, named by its GUID or its name; the window on top may take
+    // it (one waiting for a pad button to bind), else it does nothing here.
+    for (const ui::PadType& pad : platform_.Pads)
+      if (pad.Guid == w[1] || pad.Name == w[1]) {
+        platform_.OfferPadInput(pad, int(pad::Index(*pad::InputNamed(w[2]))));
+        return {};
+      }
+    return "no pad " + w[1] + " attached";
+  }
   if (cmd == "get") {
     const auto value = form_ ? GetVariable(*form_, w[1]) : std::nullopt;
     if (!value) return "unknown name " + w[1];
@@ -461,6 +473,12 @@ std::string Runner::Execute(const std::vector<std::string>& w) {
   if (cmd == "sounds") {
     if (auto e = wantArgs(0); !e.empty()) return e;
     platform_.OnSound = [this](ui::Sound s) { out_ << "SOUND " << ui::SoundName(s) << '\n'; };
+    return {};
+  }
+  if (cmd == "pad") {
+    // A pad attached from now on: windows that list the pads see it.
+    if (auto e = wantArgs(2); !e.empty()) return e;
+    platform_.Pads.push_back(ui::PadType{w[1], w[2]});
     return {};
   }
   if (cmd == "end") return "end without dialog";

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "dialogs/form_kit.h"
+#include "dialogs/pad_buttons_form.h"
 #include "settings/display_settings.h"
+#include "settings/pad_settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_place.h"
 #include "settings/sound_settings.h"
@@ -94,11 +96,14 @@ TFormEinstellungen::TFormEinstellungen(ui::Platform& platform, std::filesystem::
   GroupBoxGamepad = &AddGroupBox(*this, "GroupBoxGamepad", nullptr, 0, 228, 273, 52, "Gamepad");
   CheckBoxRuetteln = &AddCheckBox(*this, "CheckBoxRuetteln", GroupBoxGamepad, kLabelLeft, 24, 0, "&Rütteln");
   CheckBoxRuetteln->Hint = "Das Gamepad rüttelt kurz, wenn die Heldin Energie verliert";
+  ButtonTasten = &AddButton(*this, "ButtonTasten", GroupBoxGamepad, 158, 20, 99, 25, "Ta&sten ...",
+                            "Welche Taste am Gamepad was tut");
+  ButtonTasten->OnClick = [this] { ButtonTastenClick(); };
 
-  // The game's logical screen is fixed while it runs: a level is built for it. The sound and
-  // the pads take their settings once at start as well.
+  // The game's logical screen is fixed while it runs: a level is built for it. The sound
+  // takes its settings once at start as well; the pads take theirs at once.
   LabelNaechsterStart = &AddLabel(*this, "LabelNaechsterStart", nullptr, kLabelLeft, 288,
-                                  "Gilt ab dem nächsten Start des Spiels.");
+                                  "Bild und Ton: ab dem nächsten Start.");
 
   ButtonOK = &AddButton(*this, "ButtonOK", nullptr, 50, 312, 75, 25, "&OK");
   ButtonOK->Default = true;
@@ -111,6 +116,13 @@ TFormEinstellungen::TFormEinstellungen(ui::Platform& platform, std::filesystem::
   const settings::IniFile ini = settings::ReadSettingsFile(file_).Ini;
   Show(settings::DisplayOptionsOf(ini));
   Show(settings::SoundOptionsOf(ini), settings::RumbleOf(ini));
+  padsRead_ = settings::PadOptionsOf(ini);
+  ChosenPads = padsRead_;
+}
+
+void TFormEinstellungen::ButtonTastenClick() {
+  TFormGamepadTasten form(platform(), ChosenPads);
+  platform().ShowModal(form);
 }
 
 void TFormEinstellungen::Show(const sound::SoundOptions& options, bool rumble) {
@@ -155,13 +167,16 @@ void TFormEinstellungen::ButtonOKClick() {
   settings::IniFile ini = settings::ReadSettingsFile(file_).Ini;
   settings::StoreDisplayOptions(ini, ChosenOptions());
   settings::StoreSoundOptions(ini, ChosenSound());
-  settings::StoreRumble(ini, ChosenRumble());
+  pad::PadOptions pads = ChosenPads;
+  pads.Rumble = ChosenRumble();
+  settings::StorePadOptions(ini, padsRead_, pads);
   if (!settings::WriteSettingsFile(file_, ini)) {
     platform().MessageBox("Brixa", "Die Einstellungen konnten nicht gespeichert werden:\r" + file_.string(),
                           ui::Buttons::Ok);
     return;
   }
   ModalResult = ui::mrOk;
+  if (platform().OnSettingsWritten) platform().OnSettingsWritten();
 }
 
 void ShowSettings(ui::Platform& platform, const std::filesystem::path& savePath) {

@@ -1,12 +1,13 @@
 #pragma once
 // TFormEinstellungen: the settings beyond the save file (how the picture fits the screen, a
-// window or full screen, smooth motion; the sound's volume and mute; the pads' rumble), shown
-// from the settings file and written back to it by OK. Keys of the file the window does not
-// show are kept as they are.
+// window or full screen, smooth motion; the sound's volume and mute; the pads' rumble and
+// buttons), shown from the settings file and written back to it by OK. Keys of the file the
+// window does not show are kept as they are.
 
 #include <filesystem>
 #include <string>
 
+#include "pad/options.h"
 #include "sound/options.h"
 #include "ui/display_options.h"
 #include "ui/form.h"
@@ -18,11 +19,14 @@ class TFormEinstellungen : public ui::Form {
   TFormEinstellungen(ui::Platform& platform, std::filesystem::path settingsFile);
 
   void ButtonOKClick();
+  void ButtonTastenClick();  // the pads' buttons, in a window of their own
 
   // What the controls say now.
   ui::DisplayOptions ChosenOptions() const;
   sound::SoundOptions ChosenSound() const;
   bool ChosenRumble() const;
+  // The pads' buttons as chosen in the window "Gamepad-Tasten" (the rumble aside).
+  pad::PadOptions ChosenPads;
 
   ui::GroupBox* GroupBoxBildschirm = nullptr;
   ui::Label* LabelSkalierung = nullptr;
@@ -37,6 +41,7 @@ class TFormEinstellungen : public ui::Form {
   ui::CheckBox* CheckBoxTonAus = nullptr;
   ui::GroupBox* GroupBoxGamepad = nullptr;
   ui::CheckBox* CheckBoxRuetteln = nullptr;
+  ui::Button* ButtonTasten = nullptr;
   ui::Button* ButtonOK = nullptr;
   ui::Button* ButtonAbbrechen = nullptr;
 
@@ -45,6 +50,7 @@ class TFormEinstellungen : public ui::Form {
   void Show(const sound::SoundOptions& options, bool rumble);
 
   std::filesystem::path file_;
+  pad::PadOptions padsRead_;  // as the file held them: only what changed is written
 };
 
 // The settings window for the save file in use (the menu and the options open it).

@@ -43,37 +43,42 @@ std::string PadOptions::ToText() const {
   return out.str();
 }
 
+LineKind KindOf(std::string_view line, PadLine* read) {
+  const std::string_view l = Trimmed(line);
+  // A pad's name may hold '=' but an action never does: the value follows the last one.
+  const auto eq = l.rfind('=');
+  if (l.empty() || l.front() == '#' || l.front() == ';' || eq == std::string_view::npos) return LineKind::Other;
+  const std::string_view key = Trimmed(l.substr(0, eq));
+  const std::string_view value = Trimmed(l.substr(eq + 1));
+  if (key == kRumbleKey) {
+    if (value != "on" && value != "off") return LineKind::Damaged;
+    if (read) read->RumbleOn = value == "on";
+    return LineKind::Rumble;
+  }
+  const auto slash = key.rfind('/');
+  if (slash == std::string_view::npos) return LineKind::Other;  // some other setting
+  const std::string_view type = Trimmed(key.substr(0, slash));
+  const std::optional<Input> input = InputNamed(Trimmed(key.substr(slash + 1)));
+  const std::optional<Action> action = ActionNamed(value);
+  if (type.empty() || !input || !action) return LineKind::Damaged;
+  if (read) *read = {std::string(type), *input, *action, false};
+  return LineKind::Binding;
+}
+
 PadOptions PadOptions::FromText(const std::string& text, std::vector<std::string>* problems) {
   PadOptions options;
   std::istringstream in(text);
   std::string line;
-  auto problem = [&](const std::string& why) {
-    if (problems) problems->push_back(why + ": " + line);
-  };
   while (std::getline(in, line)) {
-    const std::string_view l = Trimmed(line);
-    // A pad's name may hold '=' but an action never does: the value follows the last one.
-    const auto eq = l.rfind('=');
-    if (l.empty() || l.front() == '#' || eq == std::string_view::npos) continue;
-    const std::string_view key = Trimmed(l.substr(0, eq));
-    const std::string_view value = Trimmed(l.substr(eq + 1));
-    if (key == kRumbleKey) {
-      if (value == "on" || value == "off")
-        options.Rumble = value == "on";
-      else
-        problem("rumble is on or off");
-      continue;
+    PadLine read;
+    switch (KindOf(line, &read)) {
+      case LineKind::Other: break;
+      case LineKind::Rumble: options.Rumble = read.RumbleOn; break;
+      case LineKind::Binding: options.Bind(read.PadType, read.In, read.What); break;
+      case LineKind::Damaged:
+        if (problems) problems->push_back("unknown rumble, pad, input or action: " + line);
+        break;
     }
-    const auto slash = key.rfind('/');
-    if (slash == std::string_view::npos) continue;  // some other setting
-    const std::string_view type = Trimmed(key.substr(0, slash));
-    const std::optional<Input> input = InputNamed(Trimmed(key.substr(slash + 1)));
-    const std::optional<Action> action = ActionNamed(value);
-    if (type.empty() || !input || !action) {
-      problem("unknown pad, input or action");
-      continue;
-    }
-    options.Bind(std::string(type), *input, *action);
   }
   return options;
 }

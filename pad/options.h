@@ -11,11 +11,24 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pad/layout.h"
 
 namespace pad {
+
+// What a line of the text form says: a binding of an input of a pad type, or the rumble.
+struct PadLine {
+  std::string PadType;
+  Input In{};
+  Action What = Action::None;
+  bool RumbleOn = false;
+};
+enum class LineKind : unsigned char { Other, Rumble, Binding, Damaged };
+// What one line of the text form is: another setting (or a comment), the rumble switch, a
+// binding, or a pad line that cannot be read.
+LineKind KindOf(std::string_view line, PadLine* read = nullptr);
 
 struct PadOptions {
   bool Rumble = true;

@@ -18,6 +18,10 @@ void PadKeys::Attach(int pad, const Mapping& mapping) {
   pads_[pad].Map = mapping;
 }
 
+void PadKeys::Remap(int pad, const Mapping& mapping) {
+  if (const auto it = pads_.find(pad); it != pads_.end()) it->second.Map = mapping;
+}
+
 void PadKeys::Detach(int pad) {
   const auto it = pads_.find(pad);
   if (it == pads_.end()) return;
@@ -34,6 +38,7 @@ void PadKeys::Input(int pad, pad::Input input, bool down) {
   if (p.Down[i] == down) return;  // a pad repeats nothing: a second press is no new press
   p.Down[i] = down;
   if (down) {
+    if (Offer && Offer(pad, input)) return;  // nothing held: its release does nothing
     Press(p, input);
   } else {
     const Held held = p.Holds[i];

@@ -33,9 +33,15 @@ class PadKeys {
   // The key of a game action now (0: none).
   std::function<int(Action)> KeyOf;
   std::function<void(const KeyOutput&)> Emit;
+  // Each press is offered here first (a window waiting for a pad button to bind); true: it
+  // was taken and does nothing else, its release neither.
+  std::function<bool(int pad, pad::Input input)> Offer;
 
   // A pad appears (again) with its mapping; the ids are the caller's.
   void Attach(int pad, const Mapping& mapping);
+  // The pad plays with another mapping from its next press on; what it holds goes up as it
+  // went down.
+  void Remap(int pad, const Mapping& mapping);
   // The pad is gone: whatever it held is let go.
   void Detach(int pad);
   bool Attached(int pad) const { return pads_.count(pad) != 0; }

@@ -90,28 +90,43 @@ std::optional<std::string> IniFile::Get(std::string_view section, std::string_vi
   return std::nullopt;
 }
 
+IniFile::Section& IniFile::MakeSection(std::string_view name) {
+  if (Section* s = FindSection(name)) return *s;
+  // A blank line before a new section keeps the file readable by people.
+  Section& last = sections_.back();
+  if (!last.Lines.empty() && !Trim(last.Lines.back().Raw).empty()) last.Lines.push_back(Line{});
+  sections_.push_back(Section{std::string(name), {Line{"[" + std::string(name) + "]", {}, {}}}});
+  return sections_.back();
+}
+
 void IniFile::Set(std::string_view section, std::string_view key, std::string_view value) {
-  Section* s = FindSection(section);
-  if (!s) {
-    // A blank line before a new section keeps the file readable by people.
-    Section& last = sections_.back();
-    if (!last.Lines.empty() && !Trim(last.Lines.back().Raw).empty()) last.Lines.push_back(Line{});
-    sections_.push_back(Section{std::string(section), {Line{"[" + std::string(section) + "]", {}, {}}}});
-    s = &sections_.back();
-  }
-  for (Line& line : s->Lines)
-    if (!line.Key.empty() && SameName(line.Key, key)) {
-      // The key as the file spells it, so that a hand-written file stays recognisable.
-      line = Line{line.Key + " = " + std::string(value), line.Key, std::string(value)};
-      return;
-    }
+  if (Section* s = FindSection(section))
+    for (Line& line : s->Lines)
+      if (!line.Key.empty() && SameName(line.Key, key)) {
+        // The key as the file spells it, so that a hand-written file stays recognisable.
+        line = Line{line.Key + " = " + std::string(value), line.Key, std::string(value)};
+        return;
+      }
+  Add(section, key, value);
+}
+
+void IniFile::Add(std::string_view section, std::string_view key, std::string_view value) {
+  Section& s = MakeSection(section);
   const std::string raw = std::string(key) + " = " + std::string(value);
   // After the section's last entry, so that blank lines and comments that part it from the
   // next section stay below it.
-  auto at = s->Lines.end();
-  if (!s->Name.empty())  // a header section: Lines[0] is its header and stays first
-    while (at != s->Lines.begin() + 1 && Trim(std::prev(at)->Raw).empty()) --at;
-  s->Lines.insert(at, Line{raw, std::string(key), std::string(value)});
+  auto at = s.Lines.end();
+  if (!s.Name.empty())  // a header section: Lines[0] is its header and stays first
+    while (at != s.Lines.begin() + 1 && Trim(std::prev(at)->Raw).empty()) --at;
+  s.Lines.insert(at, Line{raw, std::string(key), std::string(value)});
+}
+
+void IniFile::RemoveLines(std::string_view section, const std::function<bool(std::string_view line)>& drop) {
+  Section* s = FindSection(section);
+  if (!s) return;
+  const auto first = s->Lines.begin() + (s->Name.empty() ? 0 : 1);  // the header stays
+  s->Lines.erase(std::remove_if(first, s->Lines.end(), [&](const Line& line) { return drop(line.Raw); }),
+                 s->Lines.end());
 }
 
 }  // namespace settings

@@ -4,6 +4,7 @@
 // blank lines, even lines that make no sense) is kept as it was, so that a rewrite never loses
 // what a newer version of the game or the player put there.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,11 @@ class IniFile {
   // The value of the first line with this key in the first section of this name.
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
   void Set(std::string_view section, std::string_view key, std::string_view value);
+  // A new "key = value" line after the section's last entry, even when the key is there.
+  void Add(std::string_view section, std::string_view key, std::string_view value);
+  // Takes out every line of the first section of this name (its header aside) for which
+  // `drop` answers true on the line as read.
+  void RemoveLines(std::string_view section, const std::function<bool(std::string_view line)>& drop);
   // Every line of the first section of this name but its header, as read: for a part that
   // keeps a text form of its own settings (the pads' buttons).
   std::string SectionText(std::string_view section) const;
@@ -40,6 +46,7 @@ class IniFile {
   };
 
   Section* FindSection(std::string_view name);
+  Section& MakeSection(std::string_view name);
   const Section* FindSection(std::string_view name) const;
 
   std::vector<Section> sections_{Section{}};

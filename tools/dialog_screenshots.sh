@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of every window of Brixa on a virtual 1024 x 768 screen, each window on its
 # own: the start menu, help (every page), credits, options, key configuration (idle and
-# waiting for the jump key), settings, cheats and pause, written to OUTPUT_DIR (docs/dialogs in
+# waiting for the jump key), settings and its pads' buttons, cheats and pause, written to OUTPUT_DIR (docs/dialogs in
 # the repository).
 #
 #   tools/dialog_screenshots.sh OUTPUT_DIR [BUILD_DIR]
@@ -75,6 +75,12 @@ shoot "$options" options
 click_in "$options" 202 283
 settings="$(find_window '^Einstellungen$')"
 shoot "$settings" settings
+# Its pads' buttons (Alt+S: "Ta&sten ..."); no pad is attached under Xvfb.
+xdotool key alt+s
+pads="$(find_window '^Gamepad-Tasten$')"
+shoot "$pads" pad-buttons
+xdotool key Escape
+sleep 0.3
 xdotool key Escape  # Abbrechen, wherever the window places it
 sleep 0.5
 click_in "$options" 355 157

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/controls.h"
+#include "ui/pad_type.h"
 
 namespace ui {
 
@@ -102,6 +103,10 @@ class Form {
   // answers true (a key configuration waiting for the key to bind).
   std::function<bool()> KeysCaptured;
   std::function<void()> OnMouseDown;  // a click on the window's background
+  // A press of a pad's input (its number in the pads' layout), offered to the window on
+  // top before the pad does its usual there (moving the focus, pressing a button). True:
+  // the window took it, as one waiting for a pad button to bind takes every press.
+  std::function<bool(const PadType& type, int input)> OnPadInput;
 
   // Runs the activation handler (the platform calls it when the form becomes active).
   void Activate() {

@@ -29,6 +29,11 @@ void Platform::CloseTop(int result) {
   if (form.OnClose) form.OnClose();
 }
 
+bool Platform::OfferPadInput(const PadType& type, int input) {
+  Form* top = TopModal();
+  return top && top->OnPadInput && top->OnPadInput(type, input);
+}
+
 Picture Platform::StretchPicture(const Picture& picture, int width, int height) {
   Picture p = picture;
   p.Width = width;

@@ -3,12 +3,14 @@
 // pictures, file choice and random numbers. Qt implements them with real windows; the
 // headless backend with scripted answers.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ui/form.h"
+#include "ui/pad_type.h"
 #include "ui/picture.h"
 #include "ui/sound.h"
 
@@ -57,6 +59,14 @@ class Platform {
 
   // A sound event of the game logic. Silent unless the platform plays or records sounds.
   virtual void PlaySound(Sound) {}
+
+  // The types of the pads attached now, one entry per pad; none where there are no pads.
+  virtual std::vector<PadType> PadTypes() const { return {}; }
+  // Offers a pad's press to the form on top (Form::OnPadInput); true when it took it.
+  virtual bool OfferPadInput(const PadType& type, int input);
+  // Runs once the settings window has written the settings file: what follows the file
+  // while the game runs (the pads) reads it again. Unset: nothing does.
+  std::function<void()> OnSettingsWritten;
 
   // The form shown modally on top, or nullptr.
   Form* TopModal() const { return modalStack_.empty() ? nullptr : modalStack_.back().Shown; }

@@ -40,7 +40,7 @@ SdlPads::SdlPads() {
 }
 
 SdlPads::~SdlPads() {
-  for (const auto& [instance, controller] : open_) SDL_GameControllerClose(controller);
+  for (const auto& [instance, pad] : open_) SDL_GameControllerClose(pad.Controller);
   if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -74,25 +74,40 @@ void SdlPads::Added(int deviceIndex, PadKeys& keys, const PadOptions& options) {
     SDL_GameControllerClose(controller);
     return;
   }
-  open_[instance] = controller;
   std::array<char, 33> guid{};
   SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(joystick), guid.data(), int(guid.size()));
   const char* name = SDL_GameControllerName(controller);
-  keys.Attach(instance, options.MappingFor(guid.data(), name ? name : ""));
+  const Open& pad = open_[instance] = {controller, {guid.data(), name ? name : ""}};
+  keys.Attach(instance, options.MappingFor(pad.Is.Guid, pad.Is.Name));
 }
 
 void SdlPads::Removed(int instance, PadKeys& keys) {
   const auto it = open_.find(instance);
   if (it == open_.end()) return;
-  SDL_GameControllerClose(it->second);
+  SDL_GameControllerClose(it->second.Controller);
   open_.erase(it);
   keys.Detach(instance);
 }
 
+const SdlPads::Model* SdlPads::ModelOf(int instance) const {
+  const auto it = open_.find(instance);
+  return it == open_.end() ? nullptr : &it->second.Is;
+}
+
+std::vector<SdlPads::Model> SdlPads::Models() const {
+  std::vector<Model> models;
+  for (const auto& [instance, pad] : open_) models.push_back(pad.Is);
+  return models;
+}
+
+void SdlPads::Remap(PadKeys& keys, const PadOptions& options) const {
+  for (const auto& [instance, pad] : open_) keys.Remap(instance, options.MappingFor(pad.Is.Guid, pad.Is.Name));
+}
+
 void SdlPads::Rumble(int ms, int strength) {
   const Uint16 s = static_cast<Uint16>(strength);
-  for (const auto& [instance, controller] : open_)
-    if (SDL_GameControllerHasRumble(controller)) SDL_GameControllerRumble(controller, s, s, Uint32(ms));
+  for (const auto& [instance, pad] : open_)
+    if (SDL_GameControllerHasRumble(pad.Controller)) SDL_GameControllerRumble(pad.Controller, s, s, Uint32(ms));
 }
 
 }  // namespace pad

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "pad/options.h"
 #include "pad/pad_keys.h"
@@ -17,6 +18,12 @@ namespace pad {
 
 class SdlPads {
  public:
+  // What a pad is: the GUID of its model as SDL writes it, and its name.
+  struct Model {
+    std::string Guid;
+    std::string Name;
+  };
+
   SdlPads();
   ~SdlPads();
   SdlPads(const SdlPads&) = delete;
@@ -29,6 +36,12 @@ class SdlPads {
   // Takes every event SDL has collected since the last call and turns it into keys.
   void Poll(PadKeys& keys, const PadOptions& options);
 
+  // The model of an open pad by SDL's instance id, nullptr for none; the models of all.
+  const Model* ModelOf(int instance) const;
+  std::vector<Model> Models() const;
+  // Every open pad plays with the mapping `options` keep for its model from now on.
+  void Remap(PadKeys& keys, const PadOptions& options) const;
+
   // A rumble of `ms` milliseconds at `strength` (0..65535) on every pad that can.
   void Rumble(int ms, int strength);
 
@@ -37,7 +50,11 @@ class SdlPads {
   void Removed(int instance, PadKeys& keys);
 
   bool started_ = false;
-  std::map<int, SDL_GameController*> open_;  // by SDL's joystick instance id
+  struct Open {
+    SDL_GameController* Controller = nullptr;
+    Model Is;
+  };
+  std::map<int, Open> open_;  // by SDL's joystick instance id
 };
 
 }  // namespace pad

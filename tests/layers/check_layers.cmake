@@ -17,8 +17,8 @@ set(_rules
   "ui/qt/widgets  | ui ui/qt                                      | yes"
   "art            |                                               | no"
   "art/painters   | art                                           | yes"
-  "settings       | savefile ui sound                             | no"
-  "dialogs        | savefile ui settings sound                    | no"
+  "settings       | savefile ui sound pad                         | no"
+  "dialogs        | savefile ui settings sound pad                | no"
   "menu           | savefile ui dialogs                           | no"
   "game           | savefile ui art menu dialogs                  | no"
   "game/levels    | savefile ui art menu dialogs game             | no"
@@ -29,7 +29,7 @@ set(_rules
   # The programs. brixa-sim, the recorder, the command line and the save location are plain
   # C++ and run headless; only the windows of Brixa and BrixaSave and the platform that
   # records a game played in them are Qt.
-  "app            | savefile ui ui/headless art game game/levels menu dialogs editor settings | no"
+  "app            | savefile ui ui/headless art game game/levels menu dialogs editor settings pad | no"
   "app/brixa_main.cpp app/brixa_save_main.cpp app/recording_platform.* app/replay_window.* \
                   | savefile ui ui/qt art game menu dialogs editor settings pad audio sound | yes"
 )

@@ -57,5 +57,38 @@ TEST(PadOptions, DamagedLinesAreNamedAndTheRestIsRead) {
   EXPECT_EQ(o.Mappings.at("p1"), expected);
 }
 
+// Each line of the text form is told apart as the settings file's writer needs it: only
+// binding lines are the pads' to rewrite.
+TEST(PadOptions, EachLineIsToldApart) {
+  const struct {
+    const char* line;
+    LineKind kind;
+    PadLine read;
+  } cases[] = {
+      {"rumble = off", LineKind::Rumble, {"", Input::A, Action::None, false}},
+      {" rumble=on ", LineKind::Rumble, {"", Input::A, Action::None, true}},
+      {"rumble = ja", LineKind::Damaged, {}},
+      {"Pad = mit / Zeichen/leftstickleft = pause", LineKind::Binding, {"Pad = mit / Zeichen", Input::StickLeft, Action::Pause, false}},
+      {"p1/b = none", LineKind::Binding, {"p1", Input::B, Action::None, false}},
+      {"p1/b = fliegen", LineKind::Damaged, {}},
+      {"# p1/b = jump", LineKind::Other, {}},
+      {"; p1/b = jump", LineKind::Other, {}},
+      {"window = 800x600", LineKind::Other, {}},
+      {"", LineKind::Other, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    PadLine read;
+    EXPECT_EQ(KindOf(c.line, &read), c.kind);
+    if (c.kind == LineKind::Rumble) {
+      EXPECT_EQ(read.RumbleOn, c.read.RumbleOn);
+    }
+    if (c.kind != LineKind::Binding) continue;
+    EXPECT_EQ(read.PadType, c.read.PadType);
+    EXPECT_EQ(read.In, c.read.In);
+    EXPECT_EQ(read.What, c.read.What);
+  }
+}
+
 }  // namespace
 }  // namespace pad

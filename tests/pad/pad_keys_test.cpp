@@ -173,6 +173,45 @@ TEST(PadKeys, ARemappedInputActsAndAnUnboundOneDoesNothing) {
   EXPECT_EQ(r.Take(), (Keys{"+18", "-18"}));
 }
 
+// A window waiting for a pad button takes presses before they do anything; what it took
+// sends no release either, and a press held from before still goes up when let go.
+TEST(PadKeys, APressTakenByTheWindowOnTopSendsNothing) {
+  for (const bool inGame : {true, false}) {
+    SCOPED_TRACE(inGame ? "in the game" : "in a window");
+    Recorder r;
+    r.InGame = inGame;
+    r.Keys.Attach(1, DefaultMapping());
+    std::vector<std::pair<int, Input>> offered;
+    bool take = false;
+    r.Keys.Offer = [&](int pad, Input input) {
+      offered.emplace_back(pad, input);
+      return take;
+    };
+    r.Keys.Input(1, Input::A, true);  // held while the window starts to wait
+    take = true;
+    r.Keys.Input(1, Input::B, true);
+    r.Keys.Input(1, Input::B, false);
+    r.Keys.Input(1, Input::A, false);
+    EXPECT_EQ(offered, (std::vector<std::pair<int, Input>>{{1, Input::A}, {1, Input::B}}));  // presses only
+    EXPECT_EQ(r.Take(), (inGame ? Keys{"+18", "-18"} : Keys{"+w2", "-w2"}));
+  }
+}
+
+// A new mapping acts from the next press; a held input goes up as the key it pressed.
+TEST(PadKeys, ARemapActsFromTheNextPress) {
+  Recorder r;
+  r.Keys.Attach(1, DefaultMapping());
+  r.Keys.Input(1, Input::A, true);
+  Mapping m = DefaultMapping();
+  m[Index(Input::A)] = Action::Shoot;
+  r.Keys.Remap(1, m);
+  r.Keys.Remap(2, m);  // a pad that is not there: nothing
+  r.Keys.Input(1, Input::A, false);
+  r.Keys.Input(1, Input::A, true);
+  EXPECT_EQ(r.Take(), (Keys{"+18", "-18", "+17"}));
+  EXPECT_FALSE(r.Keys.Attached(2));
+}
+
 TEST(PadKeys, AHandlerThatRunsTheEventLoopMayHearThePadAgain) {
   // Start opens the pause window, whose loop hears the pad: the release comes from inside
   // the press's own key-down.

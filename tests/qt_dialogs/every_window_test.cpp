@@ -23,6 +23,7 @@
 #include "dialogs/help_form.h"
 #include "dialogs/key_config_form.h"
 #include "dialogs/options_form.h"
+#include "dialogs/pad_buttons_form.h"
 #include "dialogs/pause_form.h"
 #include "dialogs/settings_form.h"
 #include "editor/brixa_save_form.h"
@@ -72,7 +73,19 @@ struct Game {
   game::BossPhase bossState = game::BossPhase::None;
   QuietPlatform platform;
   int medipacks = 0;
+  pad::PadOptions pads;  // what the pad buttons window edits
 };
+
+// The pad buttons window with a pad of a long name attached, or with none.
+std::function<std::unique_ptr<ui::Form>(Game&)> PadButtons(bool attached) {
+  return [attached](Game& g) {
+    if (attached)
+      g.platform.PadList = [] {
+        return std::vector<ui::PadType>{{"030000005e0400008e02000014010000", "Xbox 360 Wireless Receiver"}};
+      };
+    return std::make_unique<dialogs::TFormGamepadTasten>(g.platform, g.pads);
+  };
+}
 
 template <class W>
 W* Widget(QWidget* window, const char* name) {
@@ -154,6 +167,9 @@ std::vector<WindowCase> EveryWindow() {
        },
        {},
        {}},
+      {"pad buttons", PadButtons(true), {}, {}},
+      {"pad buttons waiting", PadButtons(true), [](QWidget* w) { Click(w, "ButtonNaechster"); }, {}},
+      {"pad buttons without a pad", PadButtons(false), {}, {}},
       {"editor",
        [](Game& g) {
          return std::make_unique<editor::TFormBrixaSave>(g.platform, g.dir.filePath(QStringLiteral("Brixa.dat")).toStdString());
@@ -306,13 +322,15 @@ void EveryWindowTest::everyCaptionFits() {
 
 void EveryWindowTest::escKeepsEveryWindowOpen_data() { everyCaptionFits_data(); }
 
-// Only the settings window has a cancel button: Esc closes no other window, except the pause
-// screen, which any key closes. A waiting key configuration takes Esc as the key to bind.
+// Only the settings windows have a cancel button: Esc closes no other window, except the
+// pause screen, which any key closes. A waiting key configuration takes Esc as the key to
+// bind; a pad buttons window waiting for a pad stops waiting.
 void EveryWindowTest::escKeepsEveryWindowOpen() {
   QFETCH(int, index);
   const WindowCase c = EveryWindow()[std::size_t(index)];
   const bool pause = QByteArray(c.Name) == "pause";
-  const bool cancel = QByteArray(c.Name) == "settings";
+  const bool padWaiting = QByteArray(c.Name) == "pad buttons waiting";
+  const bool cancel = QByteArray(c.Name) == "settings" || (QByteArray(c.Name).startsWith("pad buttons") && !padWaiting);
   WithWindow(c, [&](QWidget* window, ui::Form& form) {
     QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
     QTest::keyClick(focus, Qt::Key_Escape);
@@ -322,6 +340,7 @@ void EveryWindowTest::escKeepsEveryWindowOpen() {
       const bool waiting = QByteArray(c.Name).endsWith("waiting");
       QCOMPARE(int(keys->WorkingKeys[savefile::kKeyChange]), waiting ? 27 : int(savefile::DefaultKeyBindings[savefile::kKeyChange]));
     }
+    if (auto* pads = dynamic_cast<dialogs::TFormGamepadTasten*>(&form)) QCOMPARE(int(pads->Waiting), int(pad::Action::None));
   });
 }
 
@@ -336,6 +355,8 @@ void EveryWindowTest::disabledCaptionsAreGrey_data() {
   row("options without a profile", {"LabelFrage", "RadioButtonAlien", "ButtonLeicht", "CheckBoxTransparent"});
   row("options", {"CheckBoxTransparent"});  // Kim's end boss is the alien
   row("key configuration waiting", {"ButtonLinks", "ButtonWaffeWechseln", "ButtonStandart", "ButtonUbernehmen", "ButtonEnde"});
+  row("pad buttons waiting", {"ButtonSpringen", "ButtonNaechster", "ButtonStandard", "ButtonOK"});
+  row("pad buttons without a pad", {"ButtonSpringen", "ButtonRechts", "ButtonStandard"});
 }
 
 // A disabled control's caption is painted in the desktop's disabled text colour, never in

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -21,8 +22,11 @@
 #include <memory>
 
 #include "app/recording_platform.h"
+#include "dialogs/settings_form.h"
 #include "pad/bound_keys.h"
 #include "qt_game/started_game.h"
+#include "settings/pad_settings.h"
+#include "settings/settings_file.h"
 #include "ui/qt/pad_pump.h"
 #include "virtual_pad.h"
 
@@ -100,6 +104,19 @@ QStringList PlayTheMenuWithThePad(ui::qt::PadPump& pump, VirtualPad& pad) {
   click(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
   click(SDL_CONTROLLER_BUTTON_A);
   return path;
+}
+
+// Runs `act` with the modal window `name` once it is on top (opened by what follows).
+void WhenOnTop(const char* name, std::function<void(QWidget*)> act) {
+  auto* look = new QTimer;
+  QObject::connect(look, &QTimer::timeout, [look, name, act = std::move(act)] {
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top || top->objectName() != QLatin1String(name)) return;
+    look->stop();
+    act(top);  // may open a window of its own and wait there
+    look->deleteLater();
+  });
+  look->start(5);
 }
 
 // CPU time of this process, user and system, in milliseconds.
@@ -217,6 +234,61 @@ class PadTest : public QObject {
     g.Pump->PollNow();
     g.Button(SDL_CONTROLLER_BUTTON_A, true, &other);
     QVERIFY(g.Form().Brixa.JumpHeld);
+  }
+
+  // B bound to the jump in the window "Gamepad-Tasten" of the settings, with the virtual
+  // pad itself: the press waited for binds and does nothing else in the window (B would be
+  // Esc there), OK in both windows writes the file and the running pump takes it, so that
+  // the heroine jumps on B without a restart.
+  void aButtonRemappedInTheWindowActs() {
+    PadGame g;
+    g.Game.Platform.RealBoxes = true;
+    QVERIFY(g.Start());
+    const std::filesystem::path ini = QDir(g.Game.Dir.path()).filePath("Brixa.ini").toStdString();
+    ui::qt::PadPump& pump = *g.Pump;
+    g.Game.Platform.PadList = [&pump] { return pump.PadTypes(); };
+    pump.OfferTo(&g.Game.Platform);
+    g.Game.Platform.OnSettingsWritten = [&pump, ini] {
+      pump.SetOptions(settings::PadOptionsOf(settings::ReadSettingsFile(ini).Ini));
+    };
+    g.Button(SDL_CONTROLLER_BUTTON_B, true);
+    QVERIFY(!g.Form().Brixa.JumpHeld);  // B shoots before
+    g.Button(SDL_CONTROLLER_BUTTON_B, false);
+
+    QStringList seen;
+    bool focusKept = false;
+    WhenOnTop("TFormEinstellungen", [&](QWidget* settingsWindow) {
+      WhenOnTop("TFormGamepadTasten", [&](QWidget* w) {
+        auto* label = w->findChild<QLabel*>("LabelSpringen");
+        QTest::mouseClick(w->findChild<QPushButton*>("ButtonSpringen"), Qt::LeftButton);
+        seen << label->text();
+        QWidget* focus = w->focusWidget();
+        g.Button(SDL_CONTROLLER_BUTTON_B, true);
+        g.Button(SDL_CONTROLLER_BUTTON_B, false);
+        seen << label->text();
+        focusKept = w->focusWidget() == focus && w->isVisible();
+        QTest::mouseClick(w->findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
+      });
+      QTest::mouseClick(settingsWindow->findChild<QPushButton*>("ButtonTasten"), Qt::LeftButton);
+      QTest::mouseClick(settingsWindow->findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
+    });
+    // Windows the steps above fail to close are closed after a while: the test fails
+    // instead of hanging.
+    QTimer rescue;
+    QObject::connect(&rescue, &QTimer::timeout, [] {
+      if (QWidget* top = QApplication::activeModalWidget()) top->close();
+    });
+    rescue.start(10000);
+    dialogs::TFormEinstellungen settingsForm(g.Game.Platform, ini);
+    QCOMPARE(g.Game.Platform.ShowModal(settingsForm), int(ui::mrOk));
+    QCOMPARE(seen, (QStringList{"Drücke eine Taste am Gamepad ...", "A, B"}));
+    QVERIFY(focusKept);
+    QVERIFY(settings::ReadSettingsFile(ini).Ini.Text().find("/b = jump\n") != std::string::npos);
+
+    g.Button(SDL_CONTROLLER_BUTTON_B, true);
+    QVERIFY(g.Form().Brixa.JumpHeld);
+    g.Button(SDL_CONTROLLER_BUTTON_B, false);
+    QVERIFY(!g.Form().Brixa.JumpHeld);
   }
 
   // Whatever key the profile binds to the jump, A sends that key: letters, digits, the

@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "ui/platform.h"
 
@@ -49,6 +50,10 @@ class HeadlessPlatform : public Platform {
   void PlaySound(Sound s) override {
     if (OnSound) OnSound(s);
   }
+
+  // The pads "attached", one entry per pad.
+  std::vector<PadType> Pads;
+  std::vector<PadType> PadTypes() const override { return Pads; }
 
   ScreenSize Screen() const override { return ScreenDim; }
   Picture TemplatePicture(std::string_view name) override;

@@ -70,6 +70,10 @@ PadPump::PadPump(pad::PadOptions options) : options_(std::move(options)) {
   };
   keys_.KeyOf = [this](pad::Action a) { return keyOf_ ? keyOf_(a) : 0; };
   keys_.Emit = [this](const pad::KeyOutput& out) { Send(out); };
+  keys_.Offer = [this](int pad, pad::Input input) {
+    const pad::SdlPads::Model* model = sdl_.ModelOf(pad);
+    return platform_ && model && platform_->OfferPadInput({model->Guid, model->Name}, int(pad::Index(input)));
+  };
   if (sdl_.Dead()) return;  // no pads on this machine: nothing to pump
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, this, [this] {
@@ -87,6 +91,17 @@ void PadPump::PlayIn(QWidget* window, std::function<int(pad::Action)> keyOf, std
   keyOf_ = std::move(keyOf);
   energy_ = std::move(energy);
   lastEnergy_ = energy_ ? energy_() : 0;
+}
+
+void PadPump::SetOptions(pad::PadOptions options) {
+  options_ = std::move(options);
+  sdl_.Remap(keys_, options_);
+}
+
+std::vector<ui::PadType> PadPump::PadTypes() const {
+  std::vector<ui::PadType> types;
+  for (const pad::SdlPads::Model& model : sdl_.Models()) types.push_back({model.Guid, model.Name});
+  return types;
 }
 
 void PadPump::PollNow() {

@@ -13,10 +13,12 @@
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "pad/options.h"
 #include "pad/pad_keys.h"
 #include "pad/sdl/sdl_pads.h"
+#include "ui/platform.h"
 
 class QWidget;
 
@@ -40,7 +42,15 @@ class PadPump : public QObject {
   int PadCount() const { return keys_.PadCount(); }
 
   const pad::PadOptions& Options() const { return options_; }
-  void SetOptions(pad::PadOptions options) { options_ = std::move(options); }
+  // New settings act at once: the rumble, and the mapping of every attached pad from its
+  // next press on.
+  void SetOptions(pad::PadOptions options);
+
+  // Every press is offered first to the window on top of `platform` (one waiting for a pad
+  // button to bind takes it); nullptr: to nobody.
+  void OfferTo(ui::Platform* platform) { platform_ = platform; }
+  // The attached pads, one entry each.
+  std::vector<ui::PadType> PadTypes() const;
 
  private:
   void Send(const pad::KeyOutput& out);
@@ -50,6 +60,7 @@ class PadPump : public QObject {
   pad::PadOptions options_;
   pad::SdlPads sdl_;
   pad::PadKeys keys_;
+  ui::Platform* platform_ = nullptr;
   QTimer timer_;
   QPointer<QWidget> game_;
   std::function<int(pad::Action)> keyOf_;

@@ -207,6 +207,12 @@ int QtPlatform::DoShowModal(Form& form) {
   return view.Run();
 }
 
+bool QtPlatform::OfferPadInput(const PadType& type, int input) {
+  if (!Platform::OfferPadInput(type, input)) return false;
+  ShowFormsAsTheyAre();
+  return true;
+}
+
 void QtPlatform::ShowFormsAsTheyAre() {
   // A handler that opens a window has usually changed its own window first; the window
   // below stays on the screen meanwhile and must not show the state before the click.

@@ -52,6 +52,12 @@ class QtPlatform : public Platform {
   // line of a brixa-sim `dialog` block.
   std::function<void(const std::vector<std::string>&)> OnFormAction;
 
+  // The attached pads, asked whenever a window lists them; unset: none.
+  std::function<std::vector<PadType>()> PadList;
+  std::vector<PadType> PadTypes() const override { return PadList ? PadList() : std::vector<PadType>{}; }
+  // A press the window took changed it outside its widgets' events: it is shown again.
+  bool OfferPadInput(const PadType& type, int input) override;
+
   // Where the game's sound events go; unset: silence.
   std::function<void(Sound)> SoundSink;
   void PlaySound(Sound s) override {
