@@ -15,6 +15,15 @@ std::string_view Trimmed(std::string_view s) {
   return s.substr(first, last - first + 1);
 }
 
+// Keys compare ignoring the case of ASCII letters, as the settings file's reader has them.
+bool SameKey(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
 }  // namespace
 
 const Mapping& PadOptions::MappingFor(const std::string& guid, const std::string& name) const {
@@ -50,7 +59,8 @@ LineKind KindOf(std::string_view line, PadLine* read) {
   if (l.empty() || l.front() == '#' || l.front() == ';' || eq == std::string_view::npos) return LineKind::Other;
   const std::string_view key = Trimmed(l.substr(0, eq));
   const std::string_view value = Trimmed(l.substr(eq + 1));
-  if (key == kRumbleKey) {
+  if (SameKey(key, kRumbleKey)) {
+    if (read) read->RumbleKey = true;
     if (value != "on" && value != "off") return LineKind::Damaged;
     if (read) read->RumbleOn = value == "on";
     return LineKind::Rumble;
@@ -61,7 +71,7 @@ LineKind KindOf(std::string_view line, PadLine* read) {
   const std::optional<Input> input = InputNamed(Trimmed(key.substr(slash + 1)));
   const std::optional<Action> action = ActionNamed(value);
   if (type.empty() || !input || !action) return LineKind::Damaged;
-  if (read) *read = {std::string(type), *input, *action, false};
+  if (read) *read = {std::string(type), *input, *action, false, false};
   return LineKind::Binding;
 }
 
@@ -69,9 +79,17 @@ PadOptions PadOptions::FromText(const std::string& text, std::vector<std::string
   PadOptions options;
   std::istringstream in(text);
   std::string line;
+  // Only the first rumble line counts, as for every key of the settings file: the settings
+  // window shows that one, so the pads must not follow a later one.
+  bool rumbleRead = false;
   while (std::getline(in, line)) {
     PadLine read;
-    switch (KindOf(line, &read)) {
+    const LineKind kind = KindOf(line, &read);
+    if (read.RumbleKey) {
+      if (rumbleRead) continue;
+      rumbleRead = true;
+    }
+    switch (kind) {
       case LineKind::Other: break;
       case LineKind::Rumble: options.Rumble = read.RumbleOn; break;
       case LineKind::Binding: options.Bind(read.PadType, read.In, read.What); break;

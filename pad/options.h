@@ -24,6 +24,7 @@ struct PadLine {
   Input In{};
   Action What = Action::None;
   bool RumbleOn = false;
+  bool RumbleKey = false;  // the line names the rumble, readable or not
 };
 enum class LineKind : unsigned char { Other, Rumble, Binding, Damaged };
 // What one line of the text form is: another setting (or a comment), the rumble switch, a

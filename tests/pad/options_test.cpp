@@ -57,6 +57,25 @@ TEST(PadOptions, DamagedLinesAreNamedAndTheRestIsRead) {
   EXPECT_EQ(o.Mappings.at("p1"), expected);
 }
 
+// The settings window shows the first rumble line of the file, its key in any case, and the
+// default where that line cannot be read: the pads must follow the same line.
+TEST(PadOptions, RumbleFromTheLineTheSettingsWindowShows) {
+  const struct {
+    const char* text;
+    bool rumble;
+  } cases[] = {
+      {"Rumble = off\n", false},
+      {"RUMBLE=off\n", false},
+      {"rumble = off\nrumble = on\n", false},
+      {"rumble = ja\nrumble = off\n", true},
+      {"# rumble = off\n", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(PadOptions::FromText(c.text).Rumble, c.rumble);
+  }
+}
+
 // Each line of the text form is told apart as the settings file's writer needs it: only
 // binding lines are the pads' to rewrite.
 TEST(PadOptions, EachLineIsToldApart) {
