@@ -3,8 +3,9 @@
 //    tile, enemy, weapon, overlay and HUD element), far more than any level shows;
 //  - a real one: level 1 as the game starts it (start menu choice, FormCreate), the heroine
 //    standing on the floor;
-//  - an idle tick of that level: the tick, the window's comparison of what it shows, and the
-//    repaint of what changed, which should be nothing at all.
+//  - an idle tick of that level (she stands still): the tick, the window's comparison of what
+//    it shows, and the repaint of what changed, which is only what moves by itself: the
+//    animated fire and acid and the patrolling aliens, a small part of the frame.
 // Each is measured beside a copy of one frame-sized image, the least any full frame costs,
 // and the ratios are printed at the end, with the pixels the idle tick painted. A fourth
 // frame is level 1 on a 3840 x 2160 screen, scaled to fit, beside a copy of a frame that size;
@@ -310,6 +311,8 @@ int main(int argc, char** argv) {
     std::printf("%s = %.2f x a plain frame copy of its size (CPU %.0f us vs %.0f us)\n", r.What,
                 it->second / copy->second, it->second, copy->second);
   }
-  if (g_idlePixels >= 0) std::printf("idle tick of level 1 painted %.0f pixels a tick (goal: 0)\n", g_idlePixels);
+  if (g_idlePixels >= 0)
+    std::printf("idle tick of level 1 painted %.0f pixels a tick (of %d: only the surfaces and aliens that move)\n",
+                g_idlePixels, kScreenWidth * kScreenHeight);
   return 0;
 }
