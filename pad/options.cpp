@@ -54,17 +54,21 @@ std::string PadOptions::ToText() const {
 
 LineKind KindOf(std::string_view line, PadLine* read) {
   const std::string_view l = Trimmed(line);
-  // A pad's name may hold '=' but an action never does: the value follows the last one.
-  const auto eq = l.rfind('=');
-  if (l.empty() || l.front() == '#' || l.front() == ';' || eq == std::string_view::npos) return LineKind::Other;
-  const std::string_view key = Trimmed(l.substr(0, eq));
-  const std::string_view value = Trimmed(l.substr(eq + 1));
-  if (SameKey(key, kRumbleKey)) {
+  const auto first = l.find('=');
+  if (l.empty() || l.front() == '#' || l.front() == ';' || first == std::string_view::npos) return LineKind::Other;
+  // The rumble's key ends at the first '=', as the settings file reads every key, so that the
+  // two readers never take one line for different things.
+  if (SameKey(Trimmed(l.substr(0, first)), kRumbleKey)) {
+    const std::string_view value = Trimmed(l.substr(first + 1));
     if (read) read->RumbleKey = true;
     if (value != "on" && value != "off") return LineKind::Damaged;
     if (read) read->RumbleOn = value == "on";
     return LineKind::Rumble;
   }
+  // A pad's name may hold '=' but an action never does: the value follows the last one.
+  const auto eq = l.rfind('=');
+  const std::string_view key = Trimmed(l.substr(0, eq));
+  const std::string_view value = Trimmed(l.substr(eq + 1));
   const auto slash = key.rfind('/');
   if (slash == std::string_view::npos) return LineKind::Other;  // some other setting
   const std::string_view type = Trimmed(key.substr(0, slash));

@@ -87,6 +87,7 @@ TEST(PadOptions, EachLineIsToldApart) {
       {"rumble = off", LineKind::Rumble, {"", Input::A, Action::None, false}},
       {" rumble=on ", LineKind::Rumble, {"", Input::A, Action::None, true}},
       {"rumble = ja", LineKind::Damaged, {}},
+      {"rumble =/b = jump", LineKind::Damaged, {}},  // the settings file reads a rumble too
       {"Pad = mit / Zeichen/leftstickleft = pause", LineKind::Binding, {"Pad = mit / Zeichen", Input::StickLeft, Action::Pause, false}},
       {"p1/b = none", LineKind::Binding, {"p1", Input::B, Action::None, false}},
       {"p1/b = fliegen", LineKind::Damaged, {}},
