@@ -1,5 +1,7 @@
 #include "app/recorder.h"
 
+#include <algorithm>
+
 #include "ui/form.h"
 
 namespace app {
@@ -58,6 +60,13 @@ void Recorder::WindowCloses() {
   held_.push_back("dialog " + block.ClassName);
   for (const ScriptWords& words : block.Lines) held_.push_back("  " + ScriptLineText(words));
   held_.push_back("end");
+}
+
+void Recorder::PadAttached(const std::string& guid, const std::string& name) {
+  ScriptWords line{"pad", guid, name};
+  if (std::find(pads_.begin(), pads_.end(), line) != pads_.end()) return;
+  held_.push_back(ScriptLineText(line));
+  pads_.push_back(std::move(line));
 }
 
 std::optional<std::string> Recorder::MenuShortForm(const Block& block) {

@@ -41,6 +41,9 @@ class Recorder {
   void WindowOpens(const std::string& className);
   void WindowAction(const ScriptWords& words);
   void WindowCloses();
+  // A pad a window lists and may hear (by SDL's GUID and its name): declared once, before
+  // the action that opened the window, so the replay's window lists it too.
+  void PadAttached(const std::string& guid, const std::string& name);
 
   // An action of the player on the game window is over: {"tick"}, {"down", "37"},
   // {"up", "37"}, {"click", "ImageEi1"}, {"start"}. Ticks are counted and written as one
@@ -69,6 +72,7 @@ class Recorder {
   long long ticks_ = 0;             // ticks not written yet
   std::vector<std::string> held_;   // lines for the replay to queue before the next action
   std::vector<Block> open_;         // the modal windows open now, innermost last
+  std::vector<ScriptWords> pads_;   // the pads declared so far
 };
 
 }  // namespace app

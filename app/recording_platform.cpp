@@ -2,6 +2,7 @@
 
 #include "app/closing_checks.h"
 #include "game/brixa_form.h"
+#include "pad/layout.h"
 #include "ui/qt/game_window.h"
 
 namespace app {
@@ -84,10 +85,21 @@ int RecordingPlatform::DoMessageBox(const std::string& caption, const std::strin
 int RecordingPlatform::DoShowModal(ui::Form& form) {
   // Closed by its own activation: the replay takes no block for it either.
   if (form.ModalResult != ui::mrNone) return QtPlatform::DoShowModal(form);
+  // A window that hears the pads lists the attached ones: the replay must know them first.
+  if (form.OnPadInput)
+    for (const ui::PadType& pad : PadTypes()) recorder_.PadAttached(pad.Guid, pad.Name);
   recorder_.WindowOpens(form.ClassName());
   const int result = QtPlatform::DoShowModal(form);
   recorder_.WindowCloses();
   return result;
+}
+
+bool RecordingPlatform::OfferPadInput(const ui::PadType& type, int input) {
+  if (!QtPlatform::OfferPadInput(type, input)) return false;
+  // brixa-sim names the pad by its GUID, or by its name where SDL gave no GUID.
+  recorder_.WindowAction({"padinput", type.Guid.empty() ? type.Name : type.Guid,
+                          std::string(pad::InputName(static_cast<pad::Input>(input)))});
+  return true;
 }
 
 }  // namespace app

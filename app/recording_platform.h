@@ -39,6 +39,8 @@ class RecordingPlatform : public ui::qt::QtPlatform {
   // One seed for the whole run, as the replay has.
   void Randomize() override {}
   std::optional<std::string> FileOpen(const std::string& filter) override;
+  // A pad press a window took (one binding the pads' buttons) is one of its actions.
+  bool OfferPadInput(const ui::PadType& type, int input) override;
 
  protected:
   int DoMessageBox(const std::string& caption, const std::string& text, ui::Buttons buttons) override;

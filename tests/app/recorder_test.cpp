@@ -98,6 +98,19 @@ TEST(Recorder, WritesWhatAReplayQueuesBeforeTheActionThatNeedsIt) {
        },
        "answer Yes\ndialog TFormTastenKonfi\n  down 65\nend\npick \"\"\npick bug-pick1.bmp\n"
        "dialog TFormOptions\n  click ButtonTasten\n  type EditName \"\"\nend\ndown 79\n"},
+      {"a pad a window lists is declared once, before the action that opened the window",
+       [](Recorder& r) {
+         r.WindowOpens("TFormEinstellungen");
+         r.PadAttached("0300aa", "Test Pad");
+         r.WindowOpens("TFormGamepadTasten");
+         r.WindowAction({"padinput", "0300aa", "b"});
+         r.WindowCloses();
+         r.PadAttached("0300aa", "Test Pad");
+         r.WindowCloses();
+         r.Action({"down", "79"});
+       },
+       "pad 0300aa \"Test Pad\"\ndialog TFormGamepadTasten\n  padinput 0300aa b\nend\n"
+       "dialog TFormEinstellungen\nend\ndown 79\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(Played(c.Play), c.Script) << c.What;
 }

@@ -135,6 +135,58 @@ double IdleCpuMs(int ms) {
   return CpuMs() - before;
 }
 
+// A game recorded from its start menu on, played with a virtual pad; brixa-sim replays the
+// recording once it is finished.
+struct RecordedPadGame {
+  QTemporaryDir Dir;
+  QString Script = QDir(Dir.path()).filePath("pad.sim");
+  std::filesystem::path Save = QDir(Dir.path()).filePath("home/Brixa.dat").toStdString();
+  std::string Why;
+  std::unique_ptr<app::RecordingPlatform> Platform;
+  std::unique_ptr<game::TFormBrixa> Form;
+  ui::qt::PadPump Pump;
+  VirtualPad Pad;
+  std::unique_ptr<ui::qt::GameWindow> Window;
+
+  bool Start() {
+    if (!Dir.isValid() || !WriteKimSave(Save)) return false;
+    Platform = app::RecordingPlatform::Open(Script.toStdString(), Save, Why);
+    if (!Platform) return false;
+    Form = std::make_unique<game::TFormBrixa>(*Platform, Save);
+    Platform->PadList = [this] { return Pump.PadTypes(); };
+    Pump.OfferTo(Platform.get());
+    QTimer::singleShot(0, [this] { PlayTheMenuWithThePad(Pump, Pad); });
+    Form->FormCreate();
+    Platform->Started();
+    if (!Form->GameStarted) return false;
+    Window = std::make_unique<ui::qt::GameWindow>(*Form, Form->Timer);
+    Platform->SetMainWindow(Window.get());
+    Platform->Attach(*Window, *Form);
+    Pump.PlayIn(Window.get(), [this](pad::Action a) { return pad::BoundKey(Form->SaveData.KeyBindings, a); },
+                [this] { return Form->Energy; });
+    Window->show();
+    return true;
+  }
+
+  // Ends the recording; its text.
+  QByteArray Finish() {
+    Platform->Finish(*Form);
+    QFile recorded(Script);
+    return recorded.open(QIODevice::ReadOnly) ? recorded.readAll() : QByteArray();
+  }
+
+  // brixa-sim's replay of the recording: empty when it ran with every check matching, else
+  // what went wrong.
+  QByteArray ReplayProblems() const {
+    QProcess sim;
+    sim.start(QStringLiteral(BRIXA_SIM), {QStringLiteral("--replay"), Script});
+    if (!sim.waitForFinished(60000)) return "brixa-sim did not finish";
+    const QByteArray err = sim.readAllStandardError();
+    if (sim.exitCode() == 0 && !err.contains("MISMATCH") && !err.contains("ERROR")) return {};
+    return "exit code " + QByteArray::number(sim.exitCode()) + ": " + err;
+  }
+};
+
 }  // namespace
 
 class PadTest : public QObject {
@@ -418,27 +470,11 @@ class PadTest : public QObject {
   // A game played with a pad is recorded as the keys the pad stood for, and brixa-sim
   // replays it with every check matching.
   void aRecordingMadeWithAPadReplays() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString script = QDir(dir.path()).filePath("pad.sim");
-    const std::filesystem::path save = QDir(dir.path()).filePath("home/Brixa.dat").toStdString();
-    QVERIFY(WriteKimSave(save));
-    std::string why;
-    auto platform = app::RecordingPlatform::Open(script.toStdString(), save, why);
-    QVERIFY2(platform, why.c_str());
-    game::TFormBrixa form(*platform, save);
-    ui::qt::PadPump pump;
-    VirtualPad pad;
-    QTimer::singleShot(0, [&] { PlayTheMenuWithThePad(pump, pad); });
-    form.FormCreate();
-    platform->Started();
-    QVERIFY(form.GameStarted);
-    ui::qt::GameWindow window(form, form.Timer);
-    platform->SetMainWindow(&window);
-    platform->Attach(window, form);
-    pump.PlayIn(&window, [&form](pad::Action a) { return pad::BoundKey(form.SaveData.KeyBindings, a); },
-                [&form] { return form.Energy; });
-    window.show();
+    RecordedPadGame g;
+    QVERIFY2(g.Start(), g.Why.c_str());
+    ui::qt::GameWindow& window = *g.Window;
+    ui::qt::PadPump& pump = g.Pump;
+    VirtualPad& pad = g.Pad;
     auto tick = [&](int n) {
       for (int i = 0; i < n; ++i) {
         QTimerEvent due(window.TickTimer().timerId());
@@ -463,20 +499,55 @@ class PadTest : public QObject {
     pad.Unplug();  // pulled out while walking
     pump.PollNow();
     tick(4);
-    QVERIFY(!form.Brixa.WalkingRight);
-    platform->Finish(form);
+    QVERIFY(!g.Form->Brixa.WalkingRight);
 
-    QFile recorded(script);
-    QVERIFY(recorded.open(QIODevice::ReadOnly));
-    const QByteArray text = recorded.readAll();
+    const QByteArray text = g.Finish();
     for (const char* line : {"\ndown 39\n", "\ndown 18\n", "\nup 18\n", "\ndown 17\n", "\nup 39\n"})
       QVERIFY2(text.contains(line), text.constData());
-    QProcess sim;
-    sim.start(QStringLiteral(BRIXA_SIM), {QStringLiteral("--replay"), script});
-    QVERIFY(sim.waitForFinished(60000));
-    const QByteArray err = sim.readAllStandardError();
-    QVERIFY2(sim.exitCode() == 0, err.constData());
-    QVERIFY2(!err.contains("MISMATCH"), err.constData());
+    const QByteArray problems = g.ReplayProblems();
+    QVERIFY2(problems.isEmpty(), problems.constData());
+  }
+
+  // A button bound in the pad window during a recorded game: the recording declares the pad
+  // before the key that opened the windows and holds the press as the window's action, so
+  // brixa-sim replays the binding with every check matching.
+  void aButtonBoundInARecordingReplays() {
+    RecordedPadGame g;
+    QVERIFY2(g.Start(), g.Why.c_str());
+    ui::qt::PadPump& pump = g.Pump;
+    VirtualPad& pad = g.Pad;
+    WhenOnTop("TFormOptions", [&](QWidget* options) {
+      WhenOnTop("TFormEinstellungen", [&](QWidget* settingsWindow) {
+        WhenOnTop("TFormGamepadTasten", [&](QWidget* w) {
+          QTest::mouseClick(w->findChild<QPushButton*>("ButtonSpringen"), Qt::LeftButton);
+          pad.Button(SDL_CONTROLLER_BUTTON_B, true);
+          pump.PollNow();
+          pad.Button(SDL_CONTROLLER_BUTTON_B, false);
+          pump.PollNow();
+          QTest::mouseClick(w->findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
+        });
+        QTest::mouseClick(settingsWindow->findChild<QPushButton*>("ButtonTasten"), Qt::LeftButton);
+        QTest::mouseClick(settingsWindow->findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
+      });
+      QTest::mouseClick(options->findChild<QPushButton*>("ButtonEinstellungen"), Qt::LeftButton);
+      QTest::mouseClick(options->findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
+    });
+    QTimer rescue;  // a step that fails closes its window after a while instead of hanging
+    QObject::connect(&rescue, &QTimer::timeout, [] {
+      if (QWidget* top = QApplication::activeModalWidget()) top->close();
+    });
+    rescue.start(10000);
+    QTest::keyClick(g.Window.get(), Qt::Key_O);
+    rescue.stop();
+
+    const QByteArray text = g.Finish();
+    const qsizetype declared = text.indexOf("\npad ");
+    const qsizetype pressed = text.indexOf("\n  padinput ");
+    const qsizetype opened = text.indexOf("\ndown 79\n");
+    QVERIFY2(declared >= 0 && pressed > declared && opened > pressed, text.constData());
+    QVERIFY2(text.contains(" b\n"), text.constData());
+    const QByteArray problems = g.ReplayProblems();
+    QVERIFY2(problems.isEmpty(), problems.constData());
   }
 
   // No pad: the pump looks for one twice a second and adds no measurable processor time,
