@@ -26,6 +26,10 @@ bool SameKey(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+std::string BindingKey(const std::string& padType, Input input) {
+  return padType + '/' + std::string(InputName(input));
+}
+
 const Mapping& PadOptions::MappingFor(const std::string& guid, const std::string& name) const {
   for (const std::string* type : {&guid, &name})
     if (const auto it = Mappings.find(*type); !type->empty() && it != Mappings.end()) return it->second;
@@ -48,7 +52,7 @@ std::string PadOptions::ToText() const {
   for (const auto& [type, mapping] : Mappings)
     for (std::size_t i = 0; i < kInputCount; ++i)
       if (mapping[i] != DefaultMapping()[i])
-        out << type << '/' << InputName(static_cast<Input>(i)) << " = " << ActionName(mapping[i]) << '\n';
+        out << BindingKey(type, static_cast<Input>(i)) << " = " << ActionName(mapping[i]) << '\n';
   return out.str();
 }
 

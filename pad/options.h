@@ -31,6 +31,9 @@ enum class LineKind : unsigned char { Other, Rumble, Binding, Damaged };
 // binding, or a pad line that cannot be read.
 LineKind KindOf(std::string_view line, PadLine* read = nullptr);
 
+// The key of the line that binds `input` on pads of `padType`: "TYPE/INPUT".
+std::string BindingKey(const std::string& padType, Input input);
+
 struct PadOptions {
   bool Rumble = true;
   // By pad type: a GUID string or a pad's name.

@@ -32,8 +32,7 @@ void StorePadOptions(IniFile& ini, const pad::PadOptions& before, const pad::Pad
     // Only what differs from the default, as the pads' text form keeps it.
     for (std::size_t i = 0; i < pad::kInputCount; ++i)
       if (mapping[i] != pad::DefaultMapping()[i])
-        ini.Add(kPadSection, type + "/" + std::string(pad::InputName(static_cast<pad::Input>(i))),
-                pad::ActionName(mapping[i]));
+        ini.Add(kPadSection, pad::BindingKey(type, static_cast<pad::Input>(i)), pad::ActionName(mapping[i]));
   }
 }
 
